@@ -1,0 +1,116 @@
+#pragma once
+// An object of a scene: a name, tag, layer, active flag, a Transform and the components it owns.
+// Objects are made by World::createObject or by instantiating a template, and go with
+// World::destroy.
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace sc {
+
+class Scene;
+class World;
+
+class GameObject final : public Object {
+ public:
+  GameObject(World& world, Scene& scene, std::string name);
+  ~GameObject() override;
+
+  Transform& transform() const { return *transform_; }
+  World& world() const { return *world_; }
+  Scene& scene() const { return *scene_; }
+
+  const std::string& tag() const { return tag_; }
+  void setTag(std::string tag) { tag_ = std::move(tag); }
+  bool hasTag(std::string_view tag) const { return tag_ == tag; }
+  int layer() const { return layer_; }
+  void setLayer(int layer) { layer_ = layer; }
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const;
+  void setActive(bool active);
+
+  template <typename T, typename... Args>
+  T& addComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "components derive from sc::Component");
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    attach(std::move(component));
+    return ref;
+  }
+
+  template <typename T>
+  T* getComponent() const {
+    for (const auto& c : components_)
+      if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->isDestroyPending()) return typed;
+    return nullptr;
+  }
+
+  template <typename T>
+  std::vector<T*> getComponents() const {
+    std::vector<T*> found;
+    for (const auto& c : components_)
+      if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->isDestroyPending()) found.push_back(typed);
+    return found;
+  }
+
+  // Depth first, this object first; inactive objects only when asked for.
+  template <typename T>
+  T* getComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    if (T* own = getComponent<T>()) return own;
+    for (Transform* child : transform_->children())
+      if (T* found = child->gameObject().getComponentInChildren<T>(includeInactive)) return found;
+    return nullptr;
+  }
+
+  template <typename T>
+  std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> found;
+    collectInChildren(found, includeInactive);
+    return found;
+  }
+
+  template <typename T>
+  T* getComponentInParent() const {
+    for (Transform* t = transform_; t; t = t->parent())
+      if (T* found = t->gameObject().getComponent<T>()) return found;
+    return nullptr;
+  }
+
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+ private:
+  friend class World;
+  friend class Component;
+  friend class Transform;
+
+  void attach(std::unique_ptr<Component> component);
+  void refreshHierarchyLifecycle();
+  bool lifecycleDeferred() const;
+  int rootIndex() const;
+
+  template <typename T>
+  void collectInChildren(std::vector<T*>& found, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy()) return;
+    for (T* c : getComponents<T>()) found.push_back(c);
+    for (Transform* child : transform_->children())
+      child->gameObject().collectInChildren(found, includeInactive);
+  }
+
+  World* world_;
+  Scene* scene_;
+  Transform* transform_ = nullptr;
+  std::vector<std::unique_ptr<Component>> components_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool activeSelf_ = true;
+};
+
+}  // namespace sc

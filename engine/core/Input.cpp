@@ -1,0 +1,78 @@
+#include "engine/core/Input.h"
+
+#include <array>
+#include <utility>
+
+namespace sc {
+
+namespace {
+constexpr std::array<std::pair<Key, std::string_view>, 8> kKeyNames{{
+    {Key::Escape, "Escape"},
+    {Key::Space, "Space"},
+    {Key::Enter, "Enter"},
+    {Key::F11, "F11"},
+    {Key::Left, "Left"},
+    {Key::Right, "Right"},
+    {Key::Up, "Up"},
+    {Key::Down, "Down"},
+}};
+}  // namespace
+
+std::string_view keyName(Key key) {
+  for (auto& [k, name] : kKeyNames)
+    if (k == key) return name;
+  return "Unknown";
+}
+
+Key keyFromName(std::string_view name) {
+  for (auto& [k, n] : kKeyNames)
+    if (n == name) return k;
+  return Key::Unknown;
+}
+
+void Input::queuePointerDown(Vec2 position) { queue_.push_back({Kind::Down, position, Key::Unknown}); }
+void Input::queuePointerMove(Vec2 position) { queue_.push_back({Kind::Move, position, Key::Unknown}); }
+void Input::queuePointerUp() { queue_.push_back({Kind::Up, position_, Key::Unknown}); }
+void Input::queueKeyDown(Key key) { queue_.push_back({Kind::KeyDown, {}, key}); }
+void Input::queueKeyUp(Key key) { queue_.push_back({Kind::KeyUp, {}, key}); }
+
+void Input::beginFrame() {
+  pressedThisFrame_ = false;
+  releasedThisFrame_ = false;
+  keysPressed_.clear();
+  bool pointerChanged = false;
+  while (!queue_.empty()) {
+    const Pending& event = queue_.front();
+    const bool changesPointer = event.kind == Kind::Down || event.kind == Kind::Up;
+    if (changesPointer && pointerChanged) break;  // the rest waits for the next frame
+    switch (event.kind) {
+      case Kind::Down:
+        position_ = event.position;
+        if (!held_) {
+          held_ = true;
+          pressedThisFrame_ = true;
+          pointerChanged = true;
+        }
+        break;
+      case Kind::Move:
+        position_ = event.position;
+        break;
+      case Kind::Up:
+        if (held_) {
+          held_ = false;
+          releasedThisFrame_ = true;
+          pointerChanged = true;
+        }
+        break;
+      case Kind::KeyDown:
+        if (keysHeld_.insert(event.key).second) keysPressed_.insert(event.key);
+        break;
+      case Kind::KeyUp:
+        keysHeld_.erase(event.key);
+        break;
+    }
+    queue_.pop_front();
+  }
+}
+
+}  // namespace sc

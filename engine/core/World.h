@@ -1,0 +1,209 @@
+#pragma once
+// The running game: scenes and their objects, time, input, routines, templates and the engine
+// systems, advanced one frame at a time by step(). One frame runs, in this order:
+//   1. input: queued pointer and key events are applied; systems' afterInput (interface routing)
+//   2. fixed steps, as many as the scaled time asks: every OnFixedUpdate, then systems' fixedStep
+//      (the physics step and its trigger callbacks)
+//   3. OnStart for behaviours that have not started, then every OnUpdate
+//   4. routines due this frame are resumed
+//   5. systems' afterRoutines (tweens and delayed calls)
+//   6. every OnLateUpdate
+//   7. systems' render
+//   8. systems' beforeCleanup, then deferred destroys, then a requested scene load
+// Behaviours run in creation order. Everything here is main-thread only.
+
+#include "engine/core/Clock.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Ref.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/core/Time.h"
+#include "engine/core/WorldSystem.h"
+#include "engine/math/RandomSource.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sc {
+
+class Behaviour;
+
+class World {
+ public:
+  using SceneBuilder = std::function<void(World&, Scene&)>;
+
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // --- the frame ---
+  void step(float realDeltaSeconds);
+  const Time& time() const { return time_; }
+  void setTimeScale(float scale);
+  void setFixedDeltaTime(float seconds);
+  void setTargetFrameRate(int framesPerSecond) { time_.targetFrameRate = framesPerSecond; }
+  // Where real time comes from; by default it advances with the unscaled frame time.
+  void setRealTimeSource(std::function<double()> secondsSinceStart) { realTime_ = std::move(secondsSinceStart); }
+
+  Input& input() { return input_; }
+  Clock& clock() { return clock_; }
+  RandomSource& random() { return random_; }
+  RoutineScheduler& routines() { return routines_; }
+  TemplateRegistry& templates() { return templates_; }
+
+  // --- objects ---
+  GameObject& createObject(std::string name, Transform* parent = nullptr);
+  // Builds a registered template; null (and a log line) when there is none of that name.
+  GameObject* instantiate(std::string_view templateName, Transform* parent = nullptr);
+  GameObject* instantiate(std::string_view templateName, Vec3 position, Quat rotation, Transform* parent = nullptr);
+  // Takes effect at the end of the frame, or once `delaySeconds` of game time have passed.
+  void destroy(GameObject& object, float delaySeconds = 0.0f);
+  void destroy(Component& component, float delaySeconds = 0.0f);
+  void destroyImmediately(GameObject& object);
+
+  // While a construction scope is open, OnCreate/OnEnable wait; closing the outermost scope runs
+  // them for everything built inside, in creation order.
+  void beginConstruction() { ++constructionDepth_; }
+  void endConstruction();
+  bool isConstructing() const { return constructionDepth_ > 0; }
+
+  // --- finds (active objects only unless asked) ---
+  template <typename T>
+  T* findObjectOfType(bool includeInactive = false) const {
+    for (GameObject* o : allObjects(includeInactive))
+      if (T* c = o->getComponent<T>()) return c;
+    return nullptr;
+  }
+  template <typename T>
+  std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> found;
+    for (GameObject* o : allObjects(includeInactive))
+      for (T* c : o->getComponents<T>()) found.push_back(c);
+    return found;
+  }
+  GameObject* findObject(std::string_view name, bool includeInactive = false) const;
+  GameObject* findWithTag(std::string_view tag) const;
+  std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+  std::vector<GameObject*> allObjects(bool includeInactive = false) const;
+
+  // --- scenes ---
+  // The build list: a scene's build index is the order in which it was added.
+  void addScene(std::string name, SceneBuilder builder);
+  int sceneCount() const { return static_cast<int>(catalog_.size()); }
+  int buildIndexOf(std::string_view name) const;
+  std::string sceneNameAt(int buildIndex) const;
+  // Requests a load at the end of the frame; false (and a log line) for an unknown scene.
+  bool loadScene(std::string_view name);
+  bool loadScene(int buildIndex);
+  Scene& activeScene() { return *active_; }
+  Scene& keptScene() { return *kept_; }
+  // Moves a root object (with its children) to the scene that survives scene loads.
+  void keepAcrossLoads(GameObject& object);
+  void moveToSceneOf(GameObject& object, const GameObject& other);
+
+  Event<Scene&> sceneLoaded;
+  // Raised after the scene's objects are gone, before the scene itself is.
+  Event<const Scene&> sceneUnloaded;
+
+  // --- systems ---
+  template <typename S>
+  S& system() {
+    if (S* existing = findSystem<S>()) return *existing;
+    auto created = std::make_unique<S>(*this);
+    S& ref = *created;
+    systems_.push_back(std::move(created));
+    return ref;
+  }
+  template <typename S>
+  S* findSystem() const {
+    for (const auto& s : systems_)
+      if (auto* typed = dynamic_cast<S*>(s.get())) return typed;
+    return nullptr;
+  }
+
+  // --- closing ---
+  void requestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+  // Calls OnApplicationQuit everywhere, then destroys every object. Safe to call twice.
+  void shutdown();
+
+  // Engine internals used by Behaviour.
+  void registerBehaviour(Behaviour& behaviour);
+
+ private:
+  struct PendingLifecycle {
+    Ref<GameObject> object;
+  };
+  struct DelayedDestroy {
+    Ref<Object> target;
+    double dueTime;
+  };
+  struct SceneEntry {
+    std::string name;
+    SceneBuilder builder;
+  };
+
+  void advanceTime(float realDeltaSeconds);
+  void runFixedSteps();
+  void runUpdates();
+  void runLateUpdates();
+  void processDelayedDestroys();
+  void processDestroys();
+  void processSceneLoad();
+  void markDestroyPending(GameObject& object);
+  void destroyNow(std::vector<GameObject*> objects, std::vector<Component*> components);
+  void collectSubtree(GameObject& object, std::vector<GameObject*>& out) const;
+  void destroyAllIn(Scene& scene);
+  void moveToScene(GameObject& object, Scene& target);
+  void queueLifecycle(GameObject& object);
+  std::vector<Scene*> scenesInFindOrder() const;
+
+  friend class GameObject;
+
+  Time time_;
+  std::function<double()> realTime_;
+  double fixedAccumulator_ = 0.0;
+  Input input_;
+  Clock clock_;
+  RandomSource random_;
+  RoutineScheduler routines_{time_};
+  TemplateRegistry templates_;
+
+  std::unique_ptr<Scene> kept_;
+  std::unique_ptr<Scene> active_;
+  std::vector<SceneEntry> catalog_;
+  std::optional<int> pendingSceneLoad_;
+
+  std::vector<Behaviour*> behaviours_;
+  std::vector<Ref<GameObject>> pendingDestroyObjects_;
+  std::vector<Ref<Component>> pendingDestroyComponents_;
+  std::vector<DelayedDestroy> delayedDestroys_;
+  std::vector<PendingLifecycle> pendingLifecycle_;
+  int constructionDepth_ = 0;
+
+  std::vector<std::unique_ptr<WorldSystem>> systems_;
+  bool quitRequested_ = false;
+  bool shutDown_ = false;
+};
+
+// Opens a construction scope for its lifetime.
+class ConstructionScope {
+ public:
+  explicit ConstructionScope(World& world) : world_(world) { world_.beginConstruction(); }
+  ~ConstructionScope() { world_.endConstruction(); }
+  ConstructionScope(const ConstructionScope&) = delete;
+  ConstructionScope& operator=(const ConstructionScope&) = delete;
+
+ private:
+  World& world_;
+};
+
+}  // namespace sc
