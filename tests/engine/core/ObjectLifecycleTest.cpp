@@ -36,8 +36,8 @@ class Recorder : public Behaviour {
 };
 
 TEST(ObjectLifecycle, HooksRunInDocumentedOrder) {
+  std::vector<std::string> journal;  // outlives the world, whose shutdown still writes to it
   World world;
-  std::vector<std::string> journal;
   GameObject& object = world.createObject("fisher");
   object.addComponent<Recorder>(journal);
   EXPECT_EQ(journal, (std::vector<std::string>{"r:create", "r:enable"}));
@@ -55,8 +55,8 @@ TEST(ObjectLifecycle, HooksRunInDocumentedOrder) {
 }
 
 TEST(ObjectLifecycle, InactiveObjectWaitsForActivationBeforeCreate) {
+  std::vector<std::string> journal;  // outlives the world, whose shutdown still writes to it
   World world;
-  std::vector<std::string> journal;
   GameObject& object = world.createObject("hidden");
   object.setActive(false);
   auto& recorder = object.addComponent<Recorder>(journal);
@@ -69,8 +69,8 @@ TEST(ObjectLifecycle, InactiveObjectWaitsForActivationBeforeCreate) {
 }
 
 TEST(ObjectLifecycle, ConstructionScopeDefersHooksUntilWholeTemplateExists) {
+  std::vector<std::string> journal;  // outlives the world, whose shutdown still writes to it
   World world;
-  std::vector<std::string> journal;
   bool sawSibling = false;
   world.templates().add("Boat", [&](World& w, Transform* parent) -> GameObject& {
     GameObject& root = w.createObject("Boat", parent);
@@ -91,10 +91,10 @@ TEST(ObjectLifecycle, ConstructionScopeDefersHooksUntilWholeTemplateExists) {
 }
 
 TEST(ObjectLifecycle, RefReadsNullAfterDestructionAndDestroyTakesChildren) {
+  std::vector<std::string> journal;
   World world;
   GameObject& parent = world.createObject("parent");
   GameObject& child = world.createObject("child", &parent.transform());
-  std::vector<std::string> journal;
   auto& recorder = child.addComponent<Recorder>(journal);
   Ref<GameObject> parentRef(parent);
   Ref<GameObject> childRef(child);
@@ -130,8 +130,8 @@ TEST(ObjectLifecycle, DelayedDestroyWaitsForScaledGameTime) {
 }
 
 TEST(ObjectLifecycle, DestroyingOneComponentKeepsTheObject) {
+  std::vector<std::string> journal;  // outlives the world, whose shutdown still writes to it
   World world;
-  std::vector<std::string> journal;
   GameObject& object = world.createObject("net");
   auto& recorder = object.addComponent<Recorder>(journal);
   world.destroy(recorder);
@@ -143,8 +143,8 @@ TEST(ObjectLifecycle, DestroyingOneComponentKeepsTheObject) {
 }
 
 TEST(ObjectLifecycle, UpdatesFollowCreationOrder) {
+  std::vector<std::string> journal;  // outlives the world, whose shutdown still writes to it
   World world;
-  std::vector<std::string> journal;
   for (const char* name : {"first", "second", "third"})
     world.createObject(name).addComponent<Recorder>(journal, name);
   journal.clear();

@@ -1,0 +1,98 @@
+#include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace sc {
+namespace {
+
+class Marker : public Behaviour {
+ public:
+  explicit Marker(std::vector<std::string>& journal) : journal_(journal) {}
+
+ protected:
+  void OnCreate() override { journal_.push_back("create " + gameObject().name()); }
+  void OnDestroy() override { journal_.push_back("destroy " + gameObject().name()); }
+
+ private:
+  std::vector<std::string>& journal_;
+};
+
+class SceneFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (std::string name : {"Loader", "Main", "Tank"}) {
+      world.addScene(name, [this, name](World& w, Scene&) {
+        w.createObject(name + "Root").addComponent<Marker>(journal);
+      });
+    }
+  }
+  std::vector<std::string> journal;  // outlives the world, whose shutdown still writes to it
+  World world;
+};
+
+TEST_F(SceneFixture, LoadsByNameAndIndexAtTheEndOfTheFrame) {
+  log::Capture captured;
+  EXPECT_EQ(world.buildIndexOf("Main"), 1);
+  EXPECT_EQ(world.sceneNameAt(2), "Tank");
+
+  ASSERT_TRUE(world.loadScene("Loader"));
+  EXPECT_EQ(world.activeScene().name(), "Untitled") << "loading waits for the end of the frame";
+  world.step(0.016f);
+  EXPECT_EQ(world.activeScene().name(), "Loader");
+
+  ASSERT_TRUE(world.loadScene(1));
+  world.step(0.016f);
+  EXPECT_EQ(world.activeScene().name(), "Main");
+  EXPECT_EQ(world.activeScene().buildIndex(), 1);
+  EXPECT_EQ(journal, (std::vector<std::string>{"create LoaderRoot", "destroy LoaderRoot", "create MainRoot"}));
+  EXPECT_EQ(captured.count("Scene loaded: "), 2);
+  EXPECT_TRUE(captured.contains("Scene loaded: Main"));
+
+  EXPECT_FALSE(world.loadScene("Nowhere"));
+  EXPECT_FALSE(world.loadScene(7));
+  world.step(0.016f);
+  EXPECT_EQ(world.activeScene().name(), "Main");
+}
+
+TEST_F(SceneFixture, KeptObjectsSurviveAndUnloadIsAnnounced) {
+  std::vector<std::string> unloaded;
+  auto connection = world.sceneUnloaded.subscribe([&](const Scene& s) {
+    unloaded.push_back(s.name());
+    EXPECT_EQ(s.objectCount(), 0u) << "objects are gone before the notice";
+  });
+  world.loadScene("Loader");
+  world.step(0.016f);
+  GameObject& services = world.createObject("Services");
+  GameObject& child = world.createObject("Child", &services.transform());
+  world.keepAcrossLoads(services);
+  Ref<GameObject> childRef(child);
+
+  world.loadScene("Main");
+  world.step(0.016f);
+  EXPECT_TRUE(childRef);
+  EXPECT_EQ(&childRef->scene(), &world.keptScene());
+  EXPECT_EQ(world.findObject("Services"), &services);
+  EXPECT_EQ(world.findObject("LoaderRoot"), nullptr);
+  EXPECT_EQ(unloaded, (std::vector<std::string>{"Untitled", "Loader"}));
+}
+
+TEST_F(SceneFixture, FindsSkipInactiveUnlessAsked) {
+  GameObject& hidden = world.createObject("Hidden");
+  hidden.addComponent<Marker>(journal);
+  hidden.setActive(false);
+  world.createObject("Shown").setTag("Player");
+  EXPECT_EQ(world.findObject("Hidden"), nullptr);
+  EXPECT_EQ(world.findObject("Hidden", true), &hidden);
+  EXPECT_EQ(world.findObjectOfType<Marker>(), nullptr);
+  EXPECT_EQ(world.findObjectsOfType<Marker>(true).size(), 1u);
+  ASSERT_NE(world.findWithTag("Player"), nullptr);
+  EXPECT_EQ(world.findWithTag("Player")->name(), "Shown");
+}
+
+}  // namespace
+}  // namespace sc
