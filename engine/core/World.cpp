@@ -23,14 +23,14 @@ World::~World() {
 void World::step(float realDeltaSeconds) {
   advanceTime(realDeltaSeconds);
   input_.beginFrame();
-  for (auto& s : systems_) s->afterInput(*this);
+  forEachSystem([this](WorldSystem& s) { s.afterInput(*this); });
   runFixedSteps();
   runUpdates();
   routines_.resumeDue();
-  for (auto& s : systems_) s->afterRoutines(*this);
+  forEachSystem([this](WorldSystem& s) { s.afterRoutines(*this); });
   runLateUpdates();
-  for (auto& s : systems_) s->render(*this);
-  for (auto& s : systems_) s->beforeCleanup(*this);
+  forEachSystem([this](WorldSystem& s) { s.render(*this); });
+  forEachSystem([this](WorldSystem& s) { s.beforeCleanup(*this); });
   processDelayedDestroys();
   processDestroys();
   processSceneLoad();
@@ -65,7 +65,7 @@ void World::runFixedSteps() {
       Behaviour* b = behaviours_[i];
       if (b && b->runsFrameHooks()) b->OnFixedUpdate();
     }
-    for (auto& s : systems_) s->fixedStep(*this, dt);
+    forEachSystem([this, dt](WorldSystem& s) { s.fixedStep(*this, dt); });
   }
   time_.inFixedStep = false;
 }
@@ -109,11 +109,15 @@ GameObject& World::createObject(std::string name, Transform* parent) {
 }
 
 GameObject* World::instantiate(std::string_view templateName, Transform* parent) {
-  return instantiate(templateName, parent ? parent->position() : Vec3(0.0f),
-                     parent ? parent->rotation() : identityRotation(), parent);
+  return build(templateName, parent, nullptr);
 }
 
 GameObject* World::instantiate(std::string_view templateName, Vec3 position, Quat rotation, Transform* parent) {
+  const Pose pose{position, rotation};
+  return build(templateName, parent, &pose);
+}
+
+GameObject* World::build(std::string_view templateName, Transform* parent, const Pose* worldPose) {
   const TemplateRegistry::Factory* factory = templates_.find(templateName);
   if (!factory) {
     log::error("error: no template named \"{}\"", templateName);
@@ -121,7 +125,7 @@ GameObject* World::instantiate(std::string_view templateName, Vec3 position, Qua
   }
   ConstructionScope scope(*this);
   GameObject& object = (*factory)(*this, parent);
-  object.transform().setPositionAndRotation(position, rotation);
+  if (worldPose) object.transform().setPositionAndRotation(worldPose->position, worldPose->rotation);
   return &object;
 }
 
@@ -331,7 +335,7 @@ void World::processSceneLoad() {
   pendingSceneLoad_.reset();
 
   destroyAllIn(*active_);
-  for (auto& s : systems_) s->sceneUnloaded(*this, *active_);
+  forEachSystem([this](WorldSystem& s) { s.sceneUnloaded(*this, *active_); });
   sceneUnloaded.raise(*active_);
 
   active_ = std::make_unique<Scene>(entry.name, index);

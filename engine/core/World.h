@@ -61,7 +61,8 @@ class World {
 
   // --- objects ---
   GameObject& createObject(std::string name, Transform* parent = nullptr);
-  // Builds a registered template; null (and a log line) when there is none of that name.
+  // Builds a registered template; null (and a log line) when there is none of that name. Without a
+  // pose the object keeps the local pose its template gave it.
   GameObject* instantiate(std::string_view templateName, Transform* parent = nullptr);
   GameObject* instantiate(std::string_view templateName, Vec3 position, Quat rotation, Transform* parent = nullptr);
   // Takes effect at the end of the frame, or once `delaySeconds` of game time have passed.
@@ -151,6 +152,17 @@ class World {
     SceneBuilder builder;
   };
 
+  struct Pose {
+    Vec3 position;
+    Quat rotation;
+  };
+  GameObject* build(std::string_view templateName, Transform* parent, const Pose* worldPose);
+  // By index: a system created during a stage joins from the next stage on.
+  template <typename F>
+  void forEachSystem(F&& f) {
+    const std::size_t count = systems_.size();
+    for (std::size_t i = 0; i < count; ++i) f(*systems_[i]);
+  }
   void advanceTime(float realDeltaSeconds);
   void runFixedSteps();
   void runUpdates();
