@@ -1,0 +1,103 @@
+#include "app/GameApp.h"
+
+#include "app/DeviceInfo.h"
+#include "app/HeadlessRunner.h"
+#include "app/StopSignal.h"
+#include "app/WindowedRunner.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/storage/SaveStore.h"
+#include "scenes/SceneList.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace sc {
+
+namespace {
+
+// Game time accumulates in float steps; a limit reached "now" must not cost an extra frame.
+constexpr double kTimeTolerance = 1e-6;
+
+std::uint64_t seedFromTime() {
+  return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+GameApp::GameApp(LaunchOptions options, SceneRegistrar registrar)
+    : options_(std::move(options)), registrar_(registrar ? std::move(registrar) : SceneRegistrar(registerScenes)) {}
+
+GameApp::~GameApp() = default;
+
+int GameApp::run() {
+  // A world installs the plain log when there is none yet, which would drop the log file: install it first.
+  log::ensureConfigured();
+  if (!options_.logFile.empty() && !log::configure(options_.logFile.string())) return kBadLaunchExitCode;
+  if (!loadScript()) return kBadLaunchExitCode;
+  StopSignal::install();
+  if (options_.headless) {
+    createWorld();
+    HeadlessRunner::run(*this);
+    return finish();
+  }
+  WindowedRunner window(options_.window);
+  if (!window.open()) return WindowedRunner::kNoWindowExitCode;
+  createWorld();
+  window.run(*this);
+  return finish();
+}
+
+bool GameApp::loadScript() {
+  if (options_.scriptFile.empty()) return true;
+  std::string error;
+  script_ = ScriptPlayer::load(options_.scriptFile, error);
+  if (!script_) log::error("error: {}", error);
+  return script_.has_value();
+}
+
+void GameApp::createWorld() {
+  world_ = std::make_unique<World>();
+  World& world = *world_;
+  world.random().seed(options_.seed.value_or(options_.headless ? kHeadlessSeed : seedFromTime()));
+  if (options_.now) world.clock().setFixedStart(options_.now->first, options_.now->second);
+  world.system<DeviceInfo>().setLanguage(options_.language.empty() ? DeviceInfo::languageFromEnvironment()
+                                                                   : options_.language);
+  world.input().setScreenSize({static_cast<float>(options_.window.width), static_cast<float>(options_.window.height)});
+  if (!world.system<SaveStore>().open(options_.saveDir))
+    log::warn("warning: no save store could be opened in {}; progress will not be kept", options_.saveDir.string());
+  registrar_(world);
+  world.loadScene(0);
+}
+
+bool GameApp::playFrame(float realDeltaSeconds) {
+  World& world = *world_;
+  if (script_) {
+    const float delta = std::clamp(realDeltaSeconds, 0.0f, world.time().maximumDeltaTime);
+    if (!script_->playDue(world, world.time().unscaledTime + delta)) {
+      scriptFailed_ = true;
+      log::error("error: {}", script_->failure());
+      return false;
+    }
+  }
+  world.step(realDeltaSeconds);
+  ++framesPlayed_;
+  return !isOver();
+}
+
+bool GameApp::isOver() const {
+  if (StopSignal::raised() || world_->quitRequested()) return true;
+  if (options_.frames) return framesPlayed_ >= *options_.frames;
+  if (options_.seconds) return world_->time().unscaledTime >= *options_.seconds - kTimeTolerance;
+  return script_ && script_->finished();
+}
+
+int GameApp::finish() {
+  world_->shutdown();
+  if (!world_->system<SaveStore>().flush())
+    log::error("error: the save store could not be written; the last changes are lost");
+  world_.reset();
+  return scriptFailed_ ? kScriptErrorExitCode : 0;
+}
+
+}  // namespace sc

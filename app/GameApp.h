@@ -1,0 +1,62 @@
+#pragma once
+// One run of the game from its LaunchOptions: sets up the log, the input script, the world (seed,
+// clock, device language, save store, scenes), plays it headless or in a window until the run is
+// over, then shuts the world down and writes the save store.
+//
+// A run is over after --frames N frames or --seconds S of unscaled game time, when the script quits or has
+// played everything (without --frames or --seconds), when the game asks to quit, on SIGINT or
+// SIGTERM, or when the window is closed. Without any of these it goes on until a signal.
+
+#include "app/LaunchOptions.h"
+#include "app/ScriptPlayer.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace sc {
+
+class World;
+
+class GameApp {
+ public:
+  using SceneRegistrar = std::function<void(World&)>;
+
+  // Headless runs repeat exactly with the same seed, so they have one even when none is given.
+  static constexpr std::uint64_t kHeadlessSeed = 1;
+  static constexpr int kScriptErrorExitCode = 1;
+  static constexpr int kBadLaunchExitCode = 2;
+
+  // registrar fills the world's build list; the game's own scene list unless a test brings its own.
+  explicit GameApp(LaunchOptions options, SceneRegistrar registrar = {});
+  ~GameApp();
+  GameApp(const GameApp&) = delete;
+  GameApp& operator=(const GameApp&) = delete;
+
+  // The whole run; returns the program's exit code.
+  int run();
+
+  const LaunchOptions& options() const { return options_; }
+  // Exists while run() is playing.
+  World& world() { return *world_; }
+
+  // Plays one frame of realDeltaSeconds: the script's input that is due, then the world's step.
+  // False once the run is over.
+  bool playFrame(float realDeltaSeconds);
+
+ private:
+  bool loadScript();
+  void createWorld();
+  bool isOver() const;
+  int finish();
+
+  LaunchOptions options_;
+  SceneRegistrar registrar_;
+  std::unique_ptr<World> world_;
+  std::optional<ScriptPlayer> script_;
+  int framesPlayed_ = 0;
+  bool scriptFailed_ = false;
+};
+
+}  // namespace sc

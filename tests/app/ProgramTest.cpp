@@ -1,0 +1,112 @@
+#include "app/Program.h"
+
+#include "app/AssetLocator.h"
+#include "app/WindowedRunner.h"
+#include "tests/app/AppTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace sc {
+namespace {
+
+using app_test::ChildProgram;
+using app_test::TempDirectory;
+
+struct Outcome {
+  int exitCode;
+  std::string out;
+  std::string errors;
+};
+
+Outcome runProgram(const std::vector<std::string>& arguments) {
+  std::ostringstream out;
+  std::ostringstream errors;
+  const int code = Program::run(arguments, out, errors);
+  return {code, out.str(), errors.str()};
+}
+
+TEST(ProgramTest, PrefsSetThenPrefsRoundTrip) {
+  TempDirectory save;
+  const std::string dir = save.path().string();
+  EXPECT_EQ(runProgram({"prefs", "--save-dir", dir}).out, "{}\n");
+  EXPECT_TRUE(save.fileNames().empty()) << "looking created a store";
+
+  EXPECT_EQ(runProgram({"prefs", "set", "Coins", "--int", "250", "--save-dir", dir}).exitCode, 0);
+  EXPECT_EQ(runProgram({"prefs", "set", "Name", "--text", "Käpt'n \"Blue\"", "--save-dir", dir}).exitCode, 0);
+  EXPECT_EQ(runProgram({"prefs", "set", "Alpha", "--int", "-1", "--save-dir", dir}).exitCode, 0);
+  // Setting again replaces the value, even with the other kind.
+  EXPECT_EQ(runProgram({"prefs", "set", "Coins", "--text", "many", "--save-dir", dir}).exitCode, 0);
+
+  const Outcome shown = runProgram({"prefs", "--save-dir", dir});
+  EXPECT_EQ(shown.exitCode, 0);
+  EXPECT_EQ(shown.out, "{\"Alpha\":-1,\"Coins\":\"many\",\"Name\":\"Käpt'n \\\"Blue\\\"\"}\n");
+}
+
+TEST(ProgramTest, CommandLineErrorsGoToStandardErrorWithExitCodeTwo) {
+  const Outcome outcome = runProgram({"--frames", "5", "--seconds", "1"});
+  EXPECT_EQ(outcome.exitCode, 2);
+  EXPECT_EQ(outcome.out, "");
+  EXPECT_EQ(outcome.errors, "shoalcast: --frames excludes --seconds\n");
+}
+
+TEST(ProgramTest, ValidateReportsEveryProblemOrCountsTheAssets) {
+  TempDirectory assets;
+  assets.write("species/Clownfish.json", R"({"price": 7})");
+  assets.write("Tuning.json", "{}");
+  const Outcome good = runProgram({"validate", "--assets", assets.path().string()});
+  EXPECT_EQ(good.exitCode, 0);
+  EXPECT_EQ(good.out, "Designer data OK: 2 assets\n");
+
+  assets.write("skins/Broken.json", "{\"a\":");
+  assets.write("skins/Clownfish.json", "{}");
+  const Outcome bad = runProgram({"validate", "--assets", assets.path().string()});
+  EXPECT_EQ(bad.exitCode, 1);
+  EXPECT_NE(bad.out.find((assets.path() / "skins/Broken.json").string() + ": not valid JSON"), std::string::npos)
+      << bad.out;
+  EXPECT_NE(bad.out.find((assets.path() / "species/Clownfish.json").string() + ": asset name 'Clownfish'"),
+            std::string::npos)
+      << bad.out;
+  EXPECT_EQ(bad.out.find("Designer data OK"), std::string::npos);
+}
+
+TEST(ProgramTest, AssetsAreFoundBesideTheExecutableOrAboveIt) {
+  TempDirectory tree;
+  tree.write("assets/species/A.json", "{}");
+  tree.write("build/release/app/shoalcast", "");
+  EXPECT_EQ(AssetLocator::searchFrom(tree.path() / "build/release/app/shoalcast"), tree.path() / "assets");
+  tree.write("build/release/app/assets/B.json", "{}");
+  EXPECT_EQ(AssetLocator::searchFrom(tree.path() / "build/release/app/shoalcast"),
+            tree.path() / "build/release/app/assets");
+  // Too far up is somebody else's: the source tree's assets are used instead.
+  tree.write("a/b/c/d/e/shoalcast", "");
+  EXPECT_EQ(AssetLocator::searchFrom(tree.path() / "a/b/c/d/e/shoalcast"),
+            std::filesystem::path(SHOALCAST_SOURCE_DIR) / "assets");
+}
+
+TEST(ProgramTest, SigtermDuringAHeadlessRunExitsCleanlyWithTheStoreIntact) {
+  TempDirectory save;
+  const std::string dir = save.path().string();
+  ASSERT_EQ(runProgram({"prefs", "set", "Coins", "--int", "7", "--save-dir", dir}).exitCode, 0);
+
+  ChildProgram game({"--headless", "--save-dir", dir}, app_test::quietEnvironment(save.path()));
+  ASSERT_TRUE(game.started());
+  ASSERT_TRUE(game.waitForLine("Scene loaded: Loader")) << game.output;
+  game.signal(SIGTERM);
+  EXPECT_EQ(game.finish(), 0) << game.output;
+
+  EXPECT_EQ(runProgram({"prefs", "--save-dir", dir}).out, "{\"Coins\":7}\n");
+  for (const std::string& name : save.fileNames()) EXPECT_EQ(name.find("broken"), std::string::npos) << name;
+}
+
+TEST(ProgramTest, WithoutADisplayTheWindowedGameSaysHowToRunHeadless) {
+  TempDirectory home;
+  ChildProgram game({"--save-dir", home / "save"}, app_test::quietEnvironment(home.path()));
+  ASSERT_TRUE(game.started());
+  EXPECT_EQ(game.finish(), 1);
+  EXPECT_EQ(game.output, std::string(WindowedRunner::kNoDisplayMessage) + "\n");
+}
+
+}  // namespace
+}  // namespace sc
