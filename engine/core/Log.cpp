@@ -21,11 +21,12 @@ std::shared_ptr<spdlog::logger> makeLogger(std::vector<spdlog::sink_ptr> sinks) 
   return logger;
 }
 
+bool configured = false;
+
 }  // namespace
 
 void ensureConfigured() {
-  static const bool configured = configure();
-  (void)configured;
+  if (!configured) configure();
 }
 
 bool configure(const std::string& filePath) {
@@ -39,6 +40,7 @@ bool configure(const std::string& filePath) {
     }
   }
   spdlog::set_default_logger(makeLogger(std::move(sinks)));
+  configured = true;
   if (!ok) spdlog::error("error: cannot open log file {}", filePath);
   return ok;
 }
