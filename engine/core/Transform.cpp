@@ -5,7 +5,6 @@
 #include "engine/math/Rotation.h"
 
 #include <algorithm>
-#include <glm/gtc/matrix_transform.hpp>
 
 namespace sc {
 
@@ -41,8 +40,12 @@ Vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * lo
 void Transform::setForward(Vec3 direction) { setRotation(lookRotation(direction, kUp)); }
 
 Mat4 Transform::localToWorld() const {
-  Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-               glm::scale(Mat4(1.0f), localScale_);
+  // Translation * rotation * scale, written out: the rotation's columns scaled, then the offset.
+  Mat4 local = glm::mat4_cast(localRotation_);
+  local[0] *= localScale_.x;
+  local[1] *= localScale_.y;
+  local[2] *= localScale_.z;
+  local[3] = Vec4(localPosition_, 1.0f);
   return parent_ ? parent_->localToWorld() * local : local;
 }
 
