@@ -2,8 +2,11 @@
 // The feature switches delivered per player by the configuration service. Every flag is off in a
 // new record. Each record names itself (kRecordName) for the service's look-up.
 
+#include "engine/storage/FieldReader.h"
+
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace RemoteConfig {
 struct FishTankConfig {
@@ -186,6 +189,32 @@ void visitRecordKinds(Visitor&& visitor) {
   visitor(DynamicControlConfig{});
   visitor(ExperiencedFisherConfig{});
   visitor(MRECInactivityAdsConfig{});
+}
+
+namespace detail {
+struct CheckedFieldRead {
+  sc::FieldReader& reader;
+  template <class T>
+  void operator()(const char* name, T& field) {
+    if constexpr (std::is_same_v<T, bool>) {
+      field = reader.boolean(name, field);
+    } else if constexpr (std::is_same_v<T, int>) {
+      field = reader.integer(name, field);
+    } else {
+      static_assert(std::is_same_v<T, float>, "feature records hold bools, ints and floats");
+      field = reader.number(name, field);
+    }
+  }
+};
+}  // namespace detail
+
+// Fills record from reader field by field: a field of the wrong type keeps its value, and every
+// fault, unknown fields included, is added to the reader's problems.
+template <class Record>
+void readChecked(sc::FieldReader& reader, Record& record) {
+  detail::CheckedFieldRead read{reader};
+  record.visit(read);
+  reader.reportUnreadFields();
 }
 
 }  // namespace RemoteConfig

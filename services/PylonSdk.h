@@ -71,6 +71,7 @@ class PylonSdk final : public sc::WorldSystem {
     std::string placement;
     double endsAt = 0.0;
     std::function<void()> interstitialFinished;
+    bool rewarded = false;
     std::function<void(bool)> rewardedFinished;
     bool watched = false;
   };
@@ -85,6 +86,7 @@ class PylonSdk final : public sc::WorldSystem {
   ServicesSettings settings_;
   ServicesConfig config_;
   AnalyticsLog analytics_;
+  double createdAt_ = 0.0;
   double initEndsAt_ = 0.0;
   bool initialized_ = false;
   sc::Event<> initFinished_;

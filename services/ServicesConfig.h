@@ -14,7 +14,6 @@
 #include <filesystem>
 #include <map>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace Kestrel::Distribution {
@@ -42,8 +41,6 @@ struct ServicesConfig {
   // The checks alone, for a document already parsed; file names the source in problems.
   static ServicesConfig fromJson(const nlohmann::ordered_json& document, const std::string& file, bool headless,
                                  std::vector<sc::AssetProblem>& problems);
-
-  static std::string_view nameOf(RewardedMode mode);
 };
 
 }  // namespace Kestrel::Distribution

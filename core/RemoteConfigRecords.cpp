@@ -1,0 +1,11 @@
+#include "core/RemoteConfigRecords.h"
+
+#include <fmt/format.h>
+
+namespace RemoteConfig {
+
+std::string MRECInactivityAdsConfig::ToString() const {
+  return fmt::format("IsEnabled = {}, ShowDelay = {}", IsEnabled ? "True" : "False", InactityScreenMrecDuration);
+}
+
+}  // namespace RemoteConfig
