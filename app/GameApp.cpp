@@ -4,10 +4,14 @@
 #include "app/HeadlessRunner.h"
 #include "app/StopSignal.h"
 #include "app/WindowedRunner.h"
+#include "core/Runtime.h"
+#include "services/PylonSdk.h"
+#include "core/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/storage/SaveStore.h"
 #include "scenes/SceneList.h"
+#include "services/PylonSdk.h"
 
 #include <algorithm>
 #include <chrono>
@@ -66,6 +70,11 @@ void GameApp::createWorld() {
   world.input().setScreenSize({static_cast<float>(options_.window.width), static_cast<float>(options_.window.height)});
   if (!world.system<SaveStore>().open(options_.saveDir))
     log::warn("warning: no save store could be opened in {}; progress will not be kept", options_.saveDir.string());
+  assets_.load(options_.assetsDir);
+  for (const AssetProblem& problem : assets_.problems()) log::warn("warning: {}", problem.describe());
+  Brindle::Gameplay::Runtime::bind(world, assets_);
+  world.system<Kestrel::Distribution::PylonSdk>().configure(
+      {options_.servicesFile, options_.saveDir, options_.headless, options_.debugConfig});
   registrar_(world);
   world.loadScene(0);
 }
@@ -92,10 +101,18 @@ bool GameApp::isOver() const {
   return script_ && script_->finished();
 }
 
+// Broken designer data is reported and the game runs with each asset's documented defaults.
+void GameApp::loadDesignerData() {
+  assets_.load(options_.assetsDir);
+  for (const AssetProblem& problem : assets_.problems()) log::warn("warning: {}", problem.describe());
+}
+
 int GameApp::finish() {
   world_->shutdown();
   if (!world_->system<SaveStore>().flush())
     log::error("error: the save store could not be written; the last changes are lost");
+  Brindle::Gameplay::Runtime::unbind();
+  Brindle::Gameplay::Runtime::unbind();
   world_.reset();
   return scriptFailed_ ? kScriptErrorExitCode : 0;
 }

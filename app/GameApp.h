@@ -9,6 +9,8 @@
 
 #include "app/LaunchOptions.h"
 #include "app/ScriptPlayer.h"
+#include "engine/storage/AssetDatabase.h"
+#include "engine/storage/AssetDatabase.h"
 
 #include <cstdint>
 #include <functional>
@@ -48,11 +50,14 @@ class GameApp {
  private:
   bool loadScript();
   void createWorld();
+  void loadDesignerData();
   bool isOver() const;
   int finish();
 
   LaunchOptions options_;
   SceneRegistrar registrar_;
+  AssetDatabase assets_;
+  AssetDatabase assets_;
   std::unique_ptr<World> world_;
   std::optional<ScriptPlayer> script_;
   int framesPlayed_ = 0;

@@ -1,5 +1,6 @@
 #include "app/ValidateCommand.h"
 
+#include "data/DesignerDataValidation.h"
 #include "engine/storage/AssetDatabase.h"
 
 namespace sc {
@@ -7,8 +8,10 @@ namespace sc {
 int ValidateCommand::run(const std::filesystem::path& assetsDir, std::ostream& out) {
   AssetDatabase assets;
   assets.load(assetsDir);
-  for (const AssetProblem& problem : assets.problems()) out << problem.describe() << '\n';
-  if (!assets.problems().empty()) return 1;
+  std::vector<AssetProblem> problems = assets.problems();
+  for (AssetProblem& problem : validateDesignerData(assets)) problems.push_back(std::move(problem));
+  for (const AssetProblem& problem : problems) out << problem.describe() << '\n';
+  if (!problems.empty()) return 1;
   std::size_t count = 0;
   for (const std::string& kind : assets.kinds()) count += assets.names(kind).size();
   out << "Designer data OK: " << count << " assets\n";

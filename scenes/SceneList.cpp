@@ -1,5 +1,19 @@
 #include "scenes/SceneList.h"
 
+#include "core/LevelTemplates.h"
+#include "core/Runtime.h"
+#include "core/SceneLoad.h"
 #include "engine/core/World.h"
+#include "scenes/SceneBuilders.h"
 
-void registerScenes(sc::World& world) { world.addScene("Loader", {}); }
+#include <string>
+
+void registerScenes(sc::World& world) {
+  using namespace Brindle::Gameplay;
+  LevelTemplates::Register(world, Runtime::assets());
+  world.addScene(std::string(SceneLoad::kLoaderScene), buildLoaderScene);
+  world.addScene(std::string(SceneLoad::kMainScene), buildMainScene);
+  world.addScene(std::string(SceneLoad::kGlobalObjectsScene), buildGlobalGameObjectInitScene);
+  world.addScene(std::string(SceneLoad::kIdleArcadeScene), buildMainIdleArcadeScene);
+  world.addScene(std::string(SceneLoad::kDynamicControlScene), buildMainDynamicControlScene);
+}

@@ -1,0 +1,32 @@
+#include "data/DesignerDataValidation.h"
+
+#include "core/ColorSchemesScriptableObject.h"
+#include "core/DebugRemoteConfigData.h"
+#include "core/GameplaySettingsScriptableObject.h"
+#include "core/LevelTemplates.h"
+#include "core/LevelsScriptableObject.h"
+#include "core/ZoningController.h"
+#include "goals/RubbishMissionDataScriptableObject.h"
+
+namespace {
+
+using Check = void (*)(const sc::AssetDatabase&, std::vector<sc::AssetProblem>&);
+
+// In the order their reports should read.
+constexpr Check kChecks[] = {
+    Brindle::Data::validateDebugRemoteConfigData,
+    Brindle::Gameplay::validateLevels,
+    Brindle::Gameplay::validateLevelTemplates,
+    Brindle::Gameplay::validateZonings,
+    Brindle::Gameplay::validateGameplaySettings,
+    Brindle::Gameplay::validateColorSchemes,
+    Brindle::Data::validateRubbishMissions,
+};
+
+}  // namespace
+
+std::vector<sc::AssetProblem> validateDesignerData(const sc::AssetDatabase& assets) {
+  std::vector<sc::AssetProblem> problems;
+  for (Check check : kChecks) check(assets, problems);
+  return problems;
+}

@@ -1,0 +1,72 @@
+#include "core/ColorSchemesScriptableObject.h"
+#include "core/ColorsController.h"
+#include "core/GameController.h"
+#include "core/LevelsScriptableObject.h"
+#include "core/Runtime.h"
+#include "core/SceneLoad.h"
+#include "core/ZoningController.h"
+#include "engine/core/World.h"
+#include "engine/math/Rotation.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleEffect.h"
+#include "goals/RubbishMissionDataScriptableObject.h"
+#include "scenes/LevelOneAutoStart.h"
+#include "scenes/SceneBuilders.h"
+
+namespace Brindle::Gameplay {
+
+namespace {
+
+// High above the fisherman, looking down over the water.
+constexpr sc::Vec3 kCameraPosition{0.0f, 14.0f, -9.0f};
+constexpr sc::Vec3 kCameraAngles{50.0f, 0.0f, 0.0f};
+
+sc::ParticleSettings confettiBurst() {
+  sc::ParticleSettings burst;
+  burst.playOnAwake = false;
+  burst.looping = false;
+  burst.duration = 1.0f;
+  burst.emissionRate = 0.0f;
+  burst.burstCount = 80;
+  burst.startSize = {0.1f, 0.25f};
+  burst.startSpeed = {4.0f, 9.0f};
+  burst.startLifetime = {1.5f, 2.5f};
+  burst.spreadAngle = 35.0f;
+  burst.gravityScale = 0.6f;
+  return burst;
+}
+
+}  // namespace
+
+void buildGameSceneCommon(sc::World& world) {
+  const sc::AssetDatabase& assets = Runtime::assets();
+
+  sc::GameObject& cameraObject = world.createObject("Main Camera");
+  cameraObject.setTag("MainCamera");
+  cameraObject.transform().setPosition(kCameraPosition);
+  cameraObject.transform().setRotation(sc::rotationFromEuler(kCameraAngles));
+  cameraObject.addComponent<sc::Camera>();
+
+  world.createObject("SceneLoad").addComponent<SceneLoad>();
+
+  ColorsController& colors = world.createObject("ColorsController").addComponent<ColorsController>();
+  colors._colorSchemes = ColorSchemesScriptableObject::Load(assets);
+
+  world.createObject("ZoningController").addComponent<ZoningController>().m_Zonings =
+      ZoningController::ReadZonings(assets);
+
+  world.createObject("LevelOneAutoStart").addComponent<LevelOneAutoStart>();
+
+  sc::GameObject& confetti = world.createObject("Confetti");
+  confetti.transform().setPosition({0.0f, 2.0f, 4.0f});
+  confetti.transform().setRotation(sc::rotationFromEuler({-90.0f, 0.0f, 0.0f}));
+  sc::ParticleEffect& burst = confetti.addComponent<sc::ParticleEffect>(confettiBurst());
+
+  GameController& controller = world.createObject("GameController").addComponent<GameController>();
+  controller._levels = LevelsScriptableObject::Load(assets);
+  controller.rubbishMissionData = Data::RubbishMissionDataScriptableObject::Load(assets);
+  controller._colorController = colors;
+  controller._confetti = {burst};
+}
+
+}  // namespace Brindle::Gameplay

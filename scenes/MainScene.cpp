@@ -1,0 +1,7 @@
+#include "scenes/SceneBuilders.h"
+
+namespace Brindle::Gameplay {
+
+void buildMainScene(sc::World& world, sc::Scene&) { buildGameSceneCommon(world); }
+
+}  // namespace Brindle::Gameplay
