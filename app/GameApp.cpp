@@ -5,8 +5,6 @@
 #include "app/StopSignal.h"
 #include "app/WindowedRunner.h"
 #include "core/Runtime.h"
-#include "services/PylonSdk.h"
-#include "core/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/storage/SaveStore.h"
@@ -70,8 +68,7 @@ void GameApp::createWorld() {
   world.input().setScreenSize({static_cast<float>(options_.window.width), static_cast<float>(options_.window.height)});
   if (!world.system<SaveStore>().open(options_.saveDir))
     log::warn("warning: no save store could be opened in {}; progress will not be kept", options_.saveDir.string());
-  assets_.load(options_.assetsDir);
-  for (const AssetProblem& problem : assets_.problems()) log::warn("warning: {}", problem.describe());
+  loadDesignerData();
   Brindle::Gameplay::Runtime::bind(world, assets_);
   world.system<Kestrel::Distribution::PylonSdk>().configure(
       {options_.servicesFile, options_.saveDir, options_.headless, options_.debugConfig});
@@ -111,7 +108,6 @@ int GameApp::finish() {
   world_->shutdown();
   if (!world_->system<SaveStore>().flush())
     log::error("error: the save store could not be written; the last changes are lost");
-  Brindle::Gameplay::Runtime::unbind();
   Brindle::Gameplay::Runtime::unbind();
   world_.reset();
   return scriptFailed_ ? kScriptErrorExitCode : 0;

@@ -10,7 +10,6 @@
 #include "app/LaunchOptions.h"
 #include "app/ScriptPlayer.h"
 #include "engine/storage/AssetDatabase.h"
-#include "engine/storage/AssetDatabase.h"
 
 #include <cstdint>
 #include <functional>
@@ -56,7 +55,6 @@ class GameApp {
 
   LaunchOptions options_;
   SceneRegistrar registrar_;
-  AssetDatabase assets_;
   AssetDatabase assets_;
   std::unique_ptr<World> world_;
   std::optional<ScriptPlayer> script_;
