@@ -9,16 +9,12 @@
 #include "engine/storage/JsonRecord.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace Brindle::Gameplay {
 
 namespace Keys = Data::PrefsKeys;
 
 namespace {
-
-// An integer the store cannot give (absent, or text where a number belongs).
-constexpr int kUnreadable = std::numeric_limits<int>::min();
 
 int positiveModulo(int value, int divisor) {
   const int remainder = value % divisor;
@@ -164,20 +160,23 @@ void GameController::buildLevelSet() {
 void GameController::LoadPrefs() {
   sc::KeyValueStore& store = Runtime::store();
 
-  const int storedLevel = store.hasKey(Keys::LevelUiNo) ? store.getInt(Keys::LevelUiNo, kUnreadable) : kUnreadable;
-  if (storedLevel >= 1) {
+  // A stored value that cannot be a level number (or colour index) counts as absent.
+  const bool levelStored = store.hasKey(Keys::LevelUiNo);
+  const int storedLevel = store.getInt(Keys::LevelUiNo, 0);
+  if (levelStored && storedLevel >= 1) {
     _currentUILevel = storedLevel;
   } else {
-    if (store.hasKey(Keys::LevelUiNo))
+    if (levelStored)
       sc::log::warn("warning: \"{}\" holds no level number; level {} is played", Keys::LevelUiNo, _currentUILevel);
     store.setInt(Keys::LevelUiNo, _currentUILevel);
   }
 
-  const int storedColor = store.hasKey(Keys::ColorIndex) ? store.getInt(Keys::ColorIndex, kUnreadable) : kUnreadable;
-  if (storedColor >= 0) {
+  const bool colorStored = store.hasKey(Keys::ColorIndex);
+  const int storedColor = store.getInt(Keys::ColorIndex, 0);
+  if (colorStored && storedColor >= 0) {
     _colorIndex = storedColor;
   } else {
-    if (store.hasKey(Keys::ColorIndex))
+    if (colorStored)
       sc::log::warn("warning: \"{}\" holds no colour index; {} is used", Keys::ColorIndex, _colorIndex);
     store.setInt(Keys::ColorIndex, _colorIndex);
   }
