@@ -5,6 +5,9 @@
 #include "tests/app/AppTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
 
 #include <sstream>
 
@@ -52,13 +55,15 @@ TEST(ProgramTest, CommandLineErrorsGoToStandardErrorWithExitCodeTwo) {
 }
 
 TEST(ProgramTest, ValidateReportsEveryProblemOrCountsTheAssets) {
+  // The game's own designer data passes; a copy of it with a broken file and a clash does not.
   TempDirectory assets;
-  assets.write("species/Clownfish.json", R"({"price": 7})");
-  assets.write("Tuning.json", "{}");
+  std::filesystem::copy(std::filesystem::path(SHOALCAST_SOURCE_DIR) / "assets", assets.path(),
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   const Outcome good = runProgram({"validate", "--assets", assets.path().string()});
-  EXPECT_EQ(good.exitCode, 0);
-  EXPECT_EQ(good.out, "Designer data OK: 2 assets\n");
+  EXPECT_EQ(good.exitCode, 0) << good.out;
+  EXPECT_EQ(good.out.rfind("Designer data OK: ", 0), 0u) << good.out;
 
+  assets.write("species/Clownfish.json", R"({"price": 7})");
   assets.write("skins/Broken.json", "{\"a\":");
   assets.write("skins/Clownfish.json", "{}");
   const Outcome bad = runProgram({"validate", "--assets", assets.path().string()});
@@ -96,7 +101,10 @@ TEST(ProgramTest, SigtermDuringAHeadlessRunExitsCleanlyWithTheStoreIntact) {
   game.signal(SIGTERM);
   EXPECT_EQ(game.finish(), 0) << game.output;
 
-  EXPECT_EQ(runProgram({"prefs", "--save-dir", dir}).out, "{\"Coins\":7}\n");
+  // The game has stored its own keys by then; what matters is that ours survived intact.
+  const auto stored = nlohmann::json::parse(runProgram({"prefs", "--save-dir", dir}).out, nullptr, false);
+  ASSERT_TRUE(stored.is_object());
+  EXPECT_EQ(stored.value("Coins", 0), 7);
   for (const std::string& name : save.fileNames()) EXPECT_EQ(name.find("broken"), std::string::npos) << name;
 }
 
