@@ -6,6 +6,7 @@
 #include "core/LevelTemplates.h"
 #include "core/LevelsScriptableObject.h"
 #include "core/ZoningController.h"
+#include "fisherman/InitialPlayerDataScriptableObject.h"
 #include "goals/RubbishMissionDataScriptableObject.h"
 
 namespace {
@@ -19,6 +20,7 @@ constexpr Check kChecks[] = {
     Brindle::Gameplay::validateLevelTemplates,
     Brindle::Gameplay::validateZonings,
     Brindle::Gameplay::validateGameplaySettings,
+    Brindle::Data::validateInitialPlayerData,
     Brindle::Gameplay::validateColorSchemes,
     Brindle::Data::validateRubbishMissions,
 };

@@ -1,0 +1,214 @@
+#include "fisherman/NetTransformController.h"
+
+#include "core/GameController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/math/MathUtil.h"
+#include "engine/math/RandomSource.h"
+#include "engine/math/Rotation.h"
+#include "engine/physics/ClothBody.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/tween/TweenSystem.h"
+#include "fisherman/PlayerController.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Brindle::Gameplay {
+
+namespace {
+
+constexpr float kClosedPerimeterScale = 0.15f;
+constexpr float kContentTrailDistance = 0.8f;
+constexpr float kArrivalDistanceSquared = 0.1f;
+constexpr float kMaxSpin = 100000.0f;
+
+constexpr int kPerimeterPoints = 8;
+constexpr float kNetBodyRadius = 0.3f;
+
+}  // namespace
+
+void NetTransformController::RegisterTemplate(sc::World& world, const std::string& name) {
+  world.templates().add(name, [name](sc::World& w, sc::Transform* parent) -> sc::GameObject& {
+    sc::ConstructionScope scope(w);
+    sc::GameObject& root = w.createObject(name, parent);
+    root.addComponent<sc::SphereCollider>(kNetBodyRadius);
+    sc::RigidBody& body = root.addComponent<sc::RigidBody>();
+    body.setKinematic(true);
+    body.setUseGravity(false);
+    NetTransformController& net = root.addComponent<NetTransformController>();
+    net.myRigidbody = body;
+    for (int i = 0; i < kPerimeterPoints; ++i) {
+      sc::GameObject& point = w.createObject("Perimeter" + std::to_string(i), &root.transform());
+      const float angle = 6.2831853f * static_cast<float>(i) / kPerimeterPoints;
+      point.transform().setLocalPosition({std::cos(angle), 0.0f, std::sin(angle)});
+      net.perimeters.push_back(point.transform());
+    }
+    return root;
+  });
+}
+
+bool NetTransformController::CanHold(float minNetLevelToCatch, int netLevel, bool idleArcade, bool isDiscoverable,
+                                     bool isUndiscovered) {
+  const bool levelReached = minNetLevelToCatch <= static_cast<float>(netLevel) || (idleArcade && minNetLevelToCatch != 3.0f);
+  return levelReached && !(isDiscoverable && isUndiscovered);
+}
+
+void NetTransformController::OnCreate() { Initialize(); }
+
+void NetTransformController::Initialize() {
+  playerController = PlayerController::Instance();
+  if (!cachedFishColliderPrefab.empty()) {
+    sc::GameObject* content = world().instantiate(cachedFishColliderPrefab, transform().parent());
+    if (content) {
+      content->setActive(false);
+      cachedFishCollider = content;
+    }
+  }
+  if (sc::RigidBody* body = myRigidbody.get()) body->setMaxAngularVelocity(kMaxSpin);
+  MovePerimeterPointsDown(0.0f);
+}
+
+void NetTransformController::MovePerimeterPointsDown(float duration) {
+  const float netSize = playerController ? playerController->CurrentNetSize() : 1.0f;
+  sc::TweenSystem& tweens = world().system<sc::TweenSystem>();
+  for (const sc::Ref<sc::Transform>& ref : perimeters) {
+    sc::Transform* point = ref.get();
+    if (!point) continue;
+    tweens.killAllOf(*point);
+    const sc::Vec3 closed = sc::Vec3(0.0f, -1.0f, 0.0f) * netSize;
+    if (duration <= 0.0f) {
+      point->setLocalScale(sc::Vec3(kClosedPerimeterScale));
+      point->setLocalPosition(closed);
+      continue;
+    }
+    tweens.scaleTo(*point, sc::Vec3(kClosedPerimeterScale), duration * 0.5f);
+    tweens.moveLocalTo(*point, closed, duration);
+  }
+}
+
+void NetTransformController::ThrowNet(sc::Vec3, const std::vector<sc::Vec3>& points, float flyDuration) {
+  if (isThrowed) return;
+  isThrowed = true;
+  sc::TweenSystem& tweens = world().system<sc::TweenSystem>();
+  sc::RandomSource& random = world().random();
+  const float netSize = playerController ? playerController->CurrentNetSize() : 1.0f;
+  const auto delayIn = [&](float scale) {
+    return random.range(beforePerimeterScaleDelayRange.x, beforePerimeterScaleDelayRange.y) * scale;
+  };
+  for (const sc::Ref<sc::Transform>& ref : perimeters) {
+    sc::Transform* point = ref.get();
+    if (!point) continue;
+    tweens.killAllOf(*point);
+    tweens.scaleTo(*point, sc::Vec3(1.0f), perimeterPointsScaleDuration)
+        .setEase(scaleCurve)
+        .setDelay(delayIn(netSize / 10.0f));
+    tweens.moveLocalTo(*point, sc::Vec3(0.0f), perimeterPointsLocalMoveUpDuration)
+        .setEase(localMoveUpCurve)
+        .setDelay(delayIn(1.0f));
+  }
+  if (!points.empty()) tweens.followPath(transform(), points, flyDuration);
+  // The body stays kinematic so the path alone moves the net; the spin is applied per frame.
+  spinSpeed_ = random.value() > 0.5f ? netAfterThrowAngularVelocity : -netAfterThrowAngularVelocity;
+}
+
+void NetTransformController::OnTriggerEnter(sc::Collider& other) {
+  if (isThrowed && other.gameObject().hasTag("Water")) EnterWater();
+}
+
+sc::Vec3 NetTransformController::landingSphereCentre() const { return transform().position() + sphereCastOffset; }
+
+float NetTransformController::landingSphereRadius() const {
+  return spherecastRadius * (playerController ? playerController->CurrentNetSize() : 1.0f);
+}
+
+void NetTransformController::EnterWater() {
+  if (isInWater) return;
+  OnNetHitWater.raise();
+  netContentOffsetPosition = transform().position();
+  cachedFishMass = 0.0f;
+  isInWater = true;
+  spinSpeed_ = 0.0f;
+  world().system<sc::TweenSystem>().killAllOf(transform());
+  newFishesNames.clear();
+  if (sc::RigidBody* body = myRigidbody.get()) {
+    body->setAngularVelocity(sc::Vec3(0.0f));
+    body->setKinematic(true);
+  }
+  if (sc::ClothBody* body = cloth.get()) {
+    for (int i = 0; i < body->attachmentCount(); ++i) body->setAttachmentEnabled(i, false);
+  }
+  if (!cathchedSphereControllers.empty()) placeContentCollider();
+  GameController::OnNetEnteredWater.raise();
+}
+
+void NetTransformController::placeContentCollider() {
+  sc::GameObject* content = cachedFishCollider.get();
+  if (!content) return;
+  content->transform().setPosition(transform().position());
+  content->setActive(true);
+}
+
+void NetTransformController::StartPullTheNet() {
+  pullStartTime = world().time().time;
+  isPulling = true;
+}
+
+void NetTransformController::OnUpdate() {
+  if (isThrowed && !isInWater) spinInFlight();
+  if (isPulling) pullStep();
+}
+
+void NetTransformController::spinInFlight() {
+  const float degrees = spinSpeed_ * world().time().deltaTime * 57.29578f;
+  transform().setRotation(sc::rotationAboutAxis(degrees, sc::Vec3(0.0f, 1.0f, 0.0f)) * transform().rotation());
+}
+
+void NetTransformController::pullStep() {
+  PlayerController* player = playerController.get();
+  if (!player) return;
+  const float speedFactor = player->initialPlayerData.DragSpeedPerKgOfFish.evaluate(std::max(cachedFishMass, 1.0f));
+  const sc::Vec3 start = player->NetStartPosition();
+  const sc::Vec3 goal{start.x, 0.0f, start.z};
+  const float elapsed = static_cast<float>(world().time().time - pullStartTime);
+  const float step = speedFactor * world().time().deltaTime * pullSpeed * pullCurve.evaluate(elapsed);
+  const sc::Vec3 position = sc::moveTowards(transform().position(), goal, step);
+  transform().setPosition(position);
+
+  if (sc::GameObject* content = cachedFishCollider.get()) {
+    const sc::Vec3 contentPosition = content->transform().position();
+    if (glm::distance(contentPosition, position) >= kContentTrailDistance) {
+      sc::Vec3 away{position.x - goal.x, 0.0f, position.z - goal.z};
+      if (glm::length(away) > 0.0f) away = glm::normalize(away);
+      netContentOffsetPosition = position + away * kContentTrailDistance;
+      content->transform().setPosition(netContentOffsetPosition);
+    }
+  }
+
+  player->DecreaseEnergyByPulling();
+  const sc::Vec3 left = position - goal;
+  if (glm::dot(left, left) < kArrivalDistanceSquared) PullNetFromWater();
+}
+
+void NetTransformController::PullNetFromWater() {
+  OnBeforeNetPulledFromWater.raise();
+  isPulling = false;
+  while (!cathchedSphereControllers.empty()) {
+    if (sc::GameObject* held = cathchedSphereControllers.back().get()) held->setActive(false);
+    cathchedSphereControllers.pop_back();
+  }
+  GameController::OnNetPulledFrowWater.raise();
+}
+
+void NetTransformController::PrepareToDestroy() {
+  for (const sc::Ref<sc::GameObject>& ref : cathchedSphereControllers)
+    if (sc::GameObject* held = ref.get()) held->setActive(false);
+  cathchedSphereControllers.clear();
+  if (sc::GameObject* content = cachedFishCollider.get()) world().destroy(*content);
+}
+
+}  // namespace Brindle::Gameplay

@@ -1,0 +1,486 @@
+#include "fisherman/PlayerController.h"
+
+#include "core/GameController.h"
+#include "core/RemoteConfigLoader.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/math/MathUtil.h"
+#include "engine/math/Rotation.h"
+#include "engine/physics/ClothBody.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/TrajectoryPredictor.h"
+#include "engine/render/Animator.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/tween/TweenSystem.h"
+#include "fisherman/NetTransformController.h"
+#include "services/PylonHandler.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Brindle::Gameplay {
+
+namespace {
+
+constexpr float kCircleScaleTolerance = 0.1f;
+constexpr float kNetSwapDelay = 0.1f;
+constexpr float kClothDampingInHand = 0.75f;
+constexpr float kClothDampingInWater = 0.999f;
+constexpr float kClothDampingAfterPull = 0.99f;
+constexpr float kVictoryTurnDegrees = -160.0f;
+constexpr float kTurnDuration = 1.0f;
+
+bool walkingVariant() {
+  return RemoteConfigLoader::IdleArcadeConfig.IsEnabled || RemoteConfigLoader::DynamicControlConfig.IsEnabled;
+}
+
+sc::Vec3 moveFraction(sc::Vec3 from, sc::Vec3 to, float fraction) { return from + (to - from) * sc::clamp01(fraction); }
+
+// Ninety percent of the fish of a kind, rounded up, in whole numbers so no float error tips it.
+int ninetyPercentRoundedUp(int available) { return available <= 0 ? 0 : (available * 9 + 9) / 10; }
+
+}  // namespace
+
+// ------------------------------------------------------------------ derived values
+
+float PlayerController::CurrentThrowDuration() const {
+  return std::max(0.01f, initialPlayerData.initialThrowDuration + speedUpgradeValue);
+}
+
+sc::Transform* PlayerController::characterTransform() const {
+  sc::Transform* model = playerCharacter.get();
+  return model ? model : &transform();
+}
+
+sc::Vec3 PlayerController::NetStartPosition() const {
+  const sc::Transform& model = *characterTransform();
+  return model.position() - model.right() * 0.4f + model.forward() * 0.1f + model.up() * 0.5f;
+}
+
+NetTransformController* PlayerController::CurrentNet() const { return currentNet.get(); }
+
+sc::Vec3 PlayerController::fullCircleScale() const { return destinationCircleStartScale * CurrentNetSize() * 1.2f; }
+
+// ------------------------------------------------------------------ life
+
+void PlayerController::OnCreate() {
+  economyMultiplierFactor = initialPlayerData.economyMultiplier;
+  // Until the energy track is announced the fisherman starts each level with the base energy.
+  energyUpgradeValue = initialPlayerData.initialEnergy;
+  connections_.push_back(GameController::OnLevelLoaded.subscribe([this](int index) { ListenLevelLoaded(index); }));
+  connections_.push_back(GameController::OnLevelRestarted.subscribe([this] { ListenLevelRestarted(); }));
+  connections_.push_back(GameController::OnLevelComplete.subscribe([this] { ListenLevelCompleted(); }));
+  connections_.push_back(GameController::OnNetUpgraded.subscribe(
+      [this](int level, float value, bool withFx) { ListenNetUpgraded(level, value, withFx); }));
+  connections_.push_back(GameController::OnRopeUpgraded.subscribe([this](int level, float value, bool) {
+    ropeUpgradeValue = value;
+    currentRopeUpgradeLevel = level;
+  }));
+  connections_.push_back(GameController::OnSpeedUpgraded.subscribe([this](int level, float value, bool) {
+    speedUpgradeValue = value;
+    currentSpeedUpgradeLevel = level;
+  }));
+  connections_.push_back(GameController::OnEnergyUpgraded.subscribe(
+      [this](float value, float all, bool withFx) { ListenEnergyUpgraded(value, all, withFx); }));
+  if (sc::MeshRenderer* circle = destinationCircle.get()) {
+    destinationCircleStartScale = circle->transform().localScale();
+    circle->setEnabled(false);
+  }
+  if (sc::Transform* marker = aimObject.get()) marker->setLocalScale(sc::Vec3(0.0f));
+}
+
+void PlayerController::OnStart() {
+  // A scene without the upgrade tracks still needs a net in hand.
+  if (!currentNet) replaceNet(false, false);
+}
+
+void PlayerController::OnDestroySpecific() {
+  for (sc::Connection& connection : connections_) connection.disconnect();
+  connections_.clear();
+  unsubscribeFromNet();
+  interstitialConnection_.disconnect();
+}
+
+// ------------------------------------------------------------------ input
+
+void PlayerController::OnUpdate() {
+  NetTransformController* net = currentNet.get();
+  if (!net || !GameController::IsDuringGameplay() || isBlockedInput) return;
+  sc::Input& input = world().input();
+  if (input.pointerPressed()) handlePress(input.pointerPosition());
+  if (input.pointerHeld()) handleHeld(input.pointerPosition());
+  if (input.pointerReleased()) handleRelease();
+  if (sc::Transform* predator = flockPredator.get(); predator && currentNet)
+    predator->setPosition(currentNet->transform().position());
+}
+
+void PlayerController::handlePress(sc::Vec2 pointer) {
+  NetTransformController& net = *currentNet;
+  if (net.IsInWater()) {
+    startPulling();
+  } else if (!net.IsThrowed()) {
+    startClickPosition = pointer;
+    destinationClickPosition = inputOffset;
+    throwPredictVector = sc::Vec3(0.0f);
+    lastAimTime = world().time().time;
+  }
+}
+
+void PlayerController::handleHeld(sc::Vec2 pointer) {
+  NetTransformController& net = *currentNet;
+  sc::MeshRenderer* circle = destinationCircle.get();
+  const bool inHand = !net.IsThrowed() && !net.IsInWater();
+  if (inHand && aimInProgress() && world().time().time - lastAimTime >= minAimTimeToThrow) {
+    predictAim(pointer);
+  } else if (net.IsInWater() && circle && flockPredator) {
+    sc::Transform& circleTransform = circle->transform();
+    const sc::Vec3 predator = flockPredator->position();
+    circleTransform.setPosition({predator.x, circleTransform.position().y, predator.z});
+  }
+  if (sc::Transform* follower = targetFollower.get(); follower && circle)
+    follower->setPosition(
+        moveFraction(follower->position(), circle->transform().position(), 2.0f * world().time().deltaTime));
+}
+
+void PlayerController::handleRelease() {
+  NetTransformController& net = *currentNet;
+  sc::MeshRenderer* circle = destinationCircle.get();
+  if (circle) circle->setEnabled(false);
+  destinationClickPosition = sc::Vec3(0.0f);
+  const sc::Vec3 full = fullCircleScale();
+  if (net.IsInWater()) {
+    stopPulling();
+  } else if (aimInProgress() && world().time().time - lastAimTime >= minAimTimeToThrow) {
+    const sc::Vec3 difference = (circle ? circle->transform().localScale() : full) - full;
+    if (glm::dot(difference, difference) < kCircleScaleTolerance)
+      throwNet();
+    else
+      OnNetAbortAiming.raise();
+  }
+  if (circle) circle->transform().setLocalScale(full);
+}
+
+void PlayerController::predictAim(sc::Vec2 pointer) {
+  const sc::Vec2 drag = pointer - startClickPosition;
+  destinationClickPosition.x += drag.x * inputSensitivity;
+  destinationClickPosition.y += drag.y * inputSensitivity;
+  startClickPosition = pointer;
+
+  sc::Vec2 horizontal{destinationClickPosition.x, destinationClickPosition.y};
+  const float reach = CurrentRopeLength();
+  if (glm::length(horizontal) > reach) horizontal = glm::normalize(horizontal) * reach;
+  const float launchHeight = glm::length(horizontal);
+  const float forward = walkingVariant() ? horizontal.y : std::max(horizontal.y, 0.0f);
+  throwPredictVector = {horizontal.x, launchHeight, forward};
+  destinationClickPosition = {horizontal.x, forward, 0.0f};
+
+  sc::TrajectoryPredictor* predictor = trajectoryPredictor.get();
+  sc::MeshRenderer* circle = destinationCircle.get();
+  if (!predictor || !circle) return;
+  const bool hit = predictor->predict(currentNet->transform().position(), throwPredictVector,
+                                      world().system<sc::PhysicsWorld>().gravity());
+  sc::Transform& circleTransform = circle->transform();
+  if (walkingVariant()) {
+    const sc::Collider* hitCollider = hit ? predictor->hit()->collider.get() : nullptr;
+    if (!hitCollider || hitCollider->gameObject().hasTag("NetDisable")) {
+      circleTransform.setLocalScale(sc::Vec3(0.0f));
+      EnterWalkMode();
+      return;
+    }
+    targetShown = true;
+  }
+  if (!hit) return;
+  circleTransform.setPosition(predictor->hit()->point);
+  if (!circle->enabled()) {
+    circle->setEnabled(true);
+    OnNetStartAiming.raise();
+  }
+  const float fraction = world().time().deltaTime * resizeSpeed;
+  const bool inHideZone = horizontalHideRange.x < destinationClickPosition.x &&
+                          destinationClickPosition.x < horizontalHideRange.y &&
+                          verticalHideRange.x < destinationClickPosition.y &&
+                          destinationClickPosition.y < verticalHideRange.y;
+  const sc::Vec3 before = circleTransform.localScale();
+  circleTransform.setLocalScale(moveFraction(before, inHideZone ? sc::Vec3(0.0f) : fullCircleScale(), fraction));
+  if (walkingVariant() && circleTransform.localScale().x <= 0.3f && before.x > 0.3f) {
+    circle->setEnabled(false);
+    EnterWalkMode();
+  }
+}
+
+void PlayerController::throwNet() {
+  OnNetThrown.raise();
+  const std::vector<sc::Vec3> points =
+      trajectoryPredictor ? trajectoryPredictor->points() : std::vector<sc::Vec3>{};
+  currentNet->ThrowNet(throwPredictVector, points, CurrentThrowDuration());
+  DecreaseEnergy(initialPlayerData.ThrowEnergyUse);
+  if (sc::Animator* animator = _animator.get()) animator->setTrigger("Throw");
+  throwPredictVector = sc::Vec3(0.0f);
+  startClickPosition = sc::Vec2(0.0f);
+  if (sc::Transform* marker = aimObject.get()) marker->setLocalScale(sc::Vec3(0.0f));
+}
+
+void PlayerController::startPulling() {
+  currentNet->StartPullTheNet();
+  startPullEnergy = currentEnergy;
+  setClothDamping(kClothDampingInWater);
+  if (sc::Animator* animator = _animator.get()) animator->setBool("Pulling", true);
+}
+
+void PlayerController::stopPulling() {
+  currentNet->StopPullTheNet();
+  setClothDamping(kClothDampingAfterPull);
+  if (sc::Animator* animator = _animator.get()) animator->setBool("Pulling", false);
+}
+
+void PlayerController::setClothDamping(float damping) {
+  if (NetTransformController* net = currentNet.get())
+    if (sc::ClothBody* cloth = net->cloth.get()) cloth->setDamping(damping);
+}
+
+// ------------------------------------------------------------------ the net in hand
+
+NetTransformController* PlayerController::SpawnNewNet() {
+  sc::GameObject* object =
+      world().instantiate(netTransformControllerPrefab, NetStartPosition(), sc::identityRotation(), clothSolver.get());
+  NetTransformController* net = object ? object->getComponent<NetTransformController>() : nullptr;
+  if (!net) {
+    sc::log::error("the net template \"{}\" gives no net", netTransformControllerPrefab);
+    if (object) world().destroy(*object);
+    return nullptr;
+  }
+  object->transform().setLocalScale(sc::Vec3(CurrentNetSize()));
+  if (sc::MeshRenderer* circle = destinationCircle.get()) circle->transform().setLocalScale(fullCircleScale());
+  if (sc::MeshRenderer* mesh = net->meshRenderer.get()) mesh->setEnabled(false);
+  if (sc::ClothBody* cloth = net->cloth.get()) cloth->setDamping(0.0f);
+  return net;
+}
+
+sc::Routine PlayerController::ChangeNet(bool isCatched, bool withDelay) {
+  if (NetTransformController* old = currentNet.get()) {
+    isBlockedInput = true;
+    unsubscribeFromNet();
+    old->PrepareToDestroy();
+    if (withDelay) co_await sc::waitSeconds(kNetSwapDelay);
+    if (NetTransformController* still = currentNet.get()) world().destroy(still->gameObject());
+    currentNet = nullptr;
+  }
+  NetTransformController* fresh = SpawnNewNet();
+  if (!fresh) co_return;
+  sc::Ref<NetTransformController> freshRef = fresh;
+  if (withDelay) co_await sc::waitSeconds(kNetSwapDelay);
+  fresh = freshRef.get();
+  if (!fresh) co_return;
+  if (sc::ClothBody* cloth = fresh->cloth.get()) cloth->setDamping(kClothDampingInHand);
+  currentNet = fresh;
+  subscribeToNet(*fresh);
+  if (sc::MeshRenderer* mesh = fresh->meshRenderer.get()) mesh->setEnabled(true);
+  if (sc::Animator* animator = _animator.get()) animator->setBool("Pulling", false);
+  if (!isCatched) isBlockedInput = false;
+  OnNetChanged.raise();
+}
+
+void PlayerController::replaceNet(bool isCatched, bool withDelay) {
+  stopAllRoutines();
+  startRoutine(ChangeNet(isCatched, withDelay));
+}
+
+void PlayerController::subscribeToNet(NetTransformController& net) {
+  netPulledConnection_ = net.OnBeforeNetPulledFromWater.subscribe([this] { ListenBeforeNetPulledFromWater(); });
+  netEnteredWaterConnection_ = GameController::OnNetEnteredWater.subscribe([this] { ListenNetEnteredWater(); });
+}
+
+void PlayerController::unsubscribeFromNet() {
+  netPulledConnection_.disconnect();
+  netEnteredWaterConnection_.disconnect();
+}
+
+void PlayerController::ListenNetEnteredWater() {
+  netEnteredWaterConnection_.disconnect();
+  setClothDamping(kClothDampingInWater);
+}
+
+void PlayerController::ListenNetUpgraded(int level, float value, bool) {
+  currentNetUpgradeLevel = level;
+  netUpgradeValue = value;
+  replaceNet(false, false);
+}
+
+void PlayerController::ListenLevelRestarted() {
+  if (NetTransformController* net = currentNet.get()) net->StopPullTheNet();
+  replaceNet(false, false);
+  if (sc::Transform* predator = flockPredator.get()) predator->setPosition(NetStartPosition());
+  startClickPosition = sc::Vec2(0.0f);
+}
+
+void PlayerController::EnterCastMode() {
+  sc::log::error("enter cast ?");
+  if (sc::Animator* animator = _animator.get()) animator->setBool("Walking", false);
+  if (NetTransformController* net = currentNet.get()) net->transform().setPosition(NetStartPosition());
+  isMoving = false;
+}
+
+void PlayerController::EnterWalkMode() {
+  sc::log::error("exit cast ?");
+  isMoving = true;
+  targetShown = false;
+}
+
+// ------------------------------------------------------------------ energy
+
+void PlayerController::raiseEnergyFraction(float fraction, bool animated) {
+  OnCurrentEnergyChange.raise(fraction, animated);
+}
+
+void PlayerController::DecreaseEnergy(float amount) {
+  currentEnergy -= amount;
+  if (currentEnergy < 0.0f) {
+    if (NetTransformController* net = currentNet.get()) net->StopPullTheNet();
+    raiseEnergyFraction(0.0f, false);
+    GameController::OnLevelFail.raise();
+    return;
+  }
+  raiseEnergyFraction(currentEnergy / currentMaxEnergy(), true);
+}
+
+void PlayerController::DecreaseEnergyByPulling() {
+  currentEnergy -= initialPlayerData.DragEnergyUsePerSecond * world().time().deltaTime;
+  if (currentEnergy > 0.0f) raiseEnergyFraction(currentEnergy / currentMaxEnergy(), false);
+}
+
+void PlayerController::CheckIfHasEnergyForNextThrow() {
+  if (currentEnergy >= initialPlayerData.ThrowEnergyUse) return;
+  if (NetTransformController* net = currentNet.get()) net->StopPullTheNet();
+  raiseEnergyFraction(0.0f, false);
+  const LevelData* level = GameController::ThisLevel();
+  if (level && level->IsBonus())
+    GameController::OnLevelComplete.raise();
+  else
+    GameController::OnLevelFail.raise();
+}
+
+void PlayerController::AddEnergy(float value) {
+  currentEnergy += value;
+  raiseEnergyFraction(currentEnergy / currentMaxEnergy(), true);
+}
+
+void PlayerController::ListenEnergyUpgraded(float value, float allUpgradesSummary, bool) {
+  allUpgradeEnergySummary = allUpgradesSummary;
+  energyUpgradeValue = initialPlayerData.initialEnergy + value;
+  currentEnergy = energyUpgradeValue;
+  raiseEnergyFraction(energyUpgradeValue / currentMaxEnergy(), false);
+}
+
+// ------------------------------------------------------------------ targets and level end
+
+void PlayerController::ListenLevelLoaded(int) {
+  sc::TweenSystem& tweens = world().system<sc::TweenSystem>();
+  tweens.killAllOf(transform());
+  tweens.rotateTo(transform(), sc::identityRotation(), kTurnDuration);
+  if (sc::Animator* animator = _animator.get()) animator->setBool("LevelCompleted", false);
+  // The level's schools bring their entries once they exist in the level; until then it has none.
+  BuildTargets({});
+  currentEnergy = energyUpgradeValue;
+  raiseEnergyFraction(energyUpgradeValue / currentMaxEnergy(), false);
+  isBlockedInput = false;
+}
+
+void PlayerController::BuildTargets(const std::vector<TargetSource>& sources) {
+  targetFishes.clear();
+  rubbishData.clear();
+  catchedFishes.clear();
+  const bool dynamicControl = RemoteConfigLoader::DynamicControlConfig.IsEnabled;
+  for (const TargetSource& source : sources) {
+    const int available = static_cast<int>(source.percentageFromFlockAmount * static_cast<float>(source.fishesCount));
+    if (source.isRubbish) {
+      if (!rubbishData.contains(source.name))
+        rubbishData.add(source.name, {0, source.targetAmount, source.icon, source.isRare, false});
+    } else if (!source.isVisible) {
+      targetFishes.add(source.name, {available, 0, source.icon, false, true});
+    } else if (FishCounterData* existing = targetFishes.find(source.name)) {
+      if (!(dynamicControl && existing->amount > 0)) {
+        existing->amount += source.targetAmount;
+        existing->amountOfAvailableFishToCatch += available;
+      }
+    } else {
+      targetFishes.add(source.name, {available, source.targetAmount, source.icon, source.isRare, false});
+    }
+  }
+  const float multiplier = initialPlayerData.LevelLoopFishTargetMultiplier;
+  for (auto& [name, record] : targetFishes.entries()) {
+    const int loop = GameController::CalculateLoopIterationId(GameController::_currentUILevel, record.isRare);
+    const int growth = static_cast<int>(std::ceil(multiplier * static_cast<float>(record.amount) * static_cast<float>(loop)));
+    record.amount = std::clamp(record.amount + growth, 0, ninetyPercentRoundedUp(record.amountOfAvailableFishToCatch));
+  }
+}
+
+void PlayerController::ListenBeforeNetPulledFromWater() {
+  netPulledConnection_.disconnect();
+  NetTransformController* net = currentNet.get();
+  const std::vector<sc::Ref<sc::GameObject>> caught =
+      net ? net->CatchedSphereControllers() : std::vector<sc::Ref<sc::GameObject>>{};
+  for (auto it = caught.rbegin(); it != caught.rend(); ++it)
+    if (const sc::GameObject* object = it->get()) ++catchedFishes[object->name()];
+  if (tallyCatch) tallyCatch(RemoteConfigLoader::IdleArcadeConfig.IsEnabled);
+  stopAllRoutines();
+  startRoutine(settleCatch(!caught.empty()));
+}
+
+sc::Routine PlayerController::settleCatch(bool isCatched) {
+  co_await ChangeNet(isCatched, true);
+  if (!tallyCatch) CheckWinCondition();
+}
+
+void PlayerController::CheckWinCondition() {
+  const LevelData* level = GameController::ThisLevel();
+  const bool bonus = level && level->IsBonus();
+  bool allMet = true;
+  const auto& targets = targetFishes.entries();
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    const auto& [name, record] = targets[i];
+    const int position = static_cast<int>(i);
+    if (bonus) GameController::OnFishUnlocked.raise(position);
+    const auto caught = catchedFishes.find(name);
+    const bool everCaught = caught != catchedFishes.end();
+    const bool open = everCaught ? record.amount - caught->second > 0 : (record.amount > 0 || !record.isLocked);
+    if (open) {
+      isBlockedInput = false;
+      allMet = false;
+      continue;
+    }
+    if (everCaught && caught->second >= record.amount) GameController::OnFishUnlocked.raise(position);
+  }
+  if (!targets.empty() && !allMet) {
+    CheckIfHasEnergyForNextThrow();
+    return;
+  }
+  if (GameController::_currentUILevel == 1) {
+    CompleteLevel();
+    return;
+  }
+  GameController::OnSavePrefsRequested.raise();
+  interstitialConnection_.disconnect();
+  interstitialConnection_ = Kestrel::Distribution::PylonHandler::OnInterstitialCompleted.subscribe(
+      [this] { ListenInterstitialCompletedAfterLevelComplete(); });
+  Kestrel::Distribution::PylonHandler::OnInterstitialRequested.raise("End of level");
+}
+
+void PlayerController::ListenInterstitialCompletedAfterLevelComplete() {
+  interstitialConnection_.disconnect();
+  CompleteLevel();
+}
+
+void PlayerController::CompleteLevel() { GameController::OnLevelComplete.raise(); }
+
+void PlayerController::ListenLevelCompleted() {
+  if (sc::Animator* animator = _animator.get()) animator->setBool("LevelCompleted", true);
+  sc::TweenSystem& tweens = world().system<sc::TweenSystem>();
+  tweens.killAllOf(transform());
+  tweens.rotateTo(transform(), sc::rotationAboutAxis(kVictoryTurnDegrees, {0.0f, 1.0f, 0.0f}), kTurnDuration);
+}
+
+}  // namespace Brindle::Gameplay

@@ -1,0 +1,178 @@
+#pragma once
+// The fisherman: one per game scene. One finger drives it during a level: a press starts an aim,
+// dragging moves the target circle over the water within the rope's reach, releasing throws the
+// net along the predicted arc, and pressing while the net is in the water pulls it back. It holds
+// the energy of the attempt, keeps the level's catch targets and counts, settles each catch when
+// the net comes back and decides after every pull whether the level is won, goes on or ends.
+//
+// Energy: a throw costs ThrowEnergyUse and fails the level at once when it leaves the energy below
+// zero; pulling costs DragEnergyUsePerSecond and never ends anything by itself; after a pull, an
+// open target with less energy left than a throw costs ends the attempt (completed on a bonus
+// level, failed otherwise). The bar's full length is the energy after every upgrade is bought.
+
+#include "core/SingletonMB.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/math/Types.h"
+#include "fisherman/CatchTable.h"
+#include "fisherman/InitialPlayerDataScriptableObject.h"
+#include "fisherman/TargetSource.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace sc {
+class Animator;
+class MeshRenderer;
+class TrajectoryPredictor;
+class Transform;
+}  // namespace sc
+
+namespace Brindle::Gameplay {
+
+class NetTransformController;
+
+class PlayerController : public Kestrel::Pattern::SingletonMB<PlayerController> {
+ public:
+  static inline sc::Event<float, bool> OnCurrentEnergyChange;  // fraction of the full bar, animated
+  static inline sc::Event<> OnNetStartAiming;
+  static inline sc::Event<> OnNetAbortAiming;
+  static inline sc::Event<> OnNetThrown;
+  static inline sc::Event<> OnNetChanged;
+  static inline int economyMultiplierFactor = 1;
+
+  // --- scene layout ---
+  Data::InitialPlayerDataScriptableObject initialPlayerData;
+  std::string netTransformControllerPrefab = "Net";
+  sc::Ref<sc::Transform> clothSolver;  // parent of every net
+  sc::Ref<sc::TrajectoryPredictor> trajectoryPredictor;
+  sc::Ref<sc::Transform> flockPredator;  // the point that fish flee
+  sc::Ref<sc::Transform> aimObject;
+  sc::Ref<sc::MeshRenderer> destinationCircle;
+  sc::Ref<sc::Transform> targetFollower;
+  sc::Ref<sc::Animator> _animator;
+  sc::Ref<sc::Transform> playerCharacter;
+  sc::Vec3 inputOffset{0.0f};
+  sc::Vec2 horizontalHideRange{-1.5f, 1.5f};
+  sc::Vec2 verticalHideRange{-1.0f, 2.0f};
+  float resizeSpeed = 10.0f;
+  // The target panel's tally of a catch (it calls CheckWinCondition when done). Without a panel
+  // the win check follows as soon as the new net is in hand.
+  std::function<void(bool withoutMoney)> tallyCatch;
+
+  float inputSensitivity = 0.1f;
+  float moveSpeed = 0.1f;
+  float minAimTimeToThrow = 0.2f;
+  float deadZoneSize = 0.5f;
+  float joystickRadius = 100.0f;
+
+  // --- upgrade state: the sums announced by the upgrade events ---
+  float netUpgradeValue = 0.0f;
+  float ropeUpgradeValue = 0.00001f;
+  float speedUpgradeValue = 0.0f;
+  float energyUpgradeValue = 0.0f;
+  float allUpgradeEnergySummary = 0.0f;
+  int currentNetUpgradeLevel = 0;
+  int currentRopeUpgradeLevel = 0;
+  int currentSpeedUpgradeLevel = 0;
+
+  // --- run-time state ---
+  float currentEnergy = 0.0f;
+  bool isMoving = false;
+  bool targetShown = false;
+  bool isBlockedInput = false;
+  double lastAimTime = 0.0;
+  sc::Vec3 destinationCircleStartScale{1.0f};
+  sc::Vec2 startClickPosition{0.0f};
+  sc::Vec3 destinationClickPosition{0.0f};
+  sc::Vec3 throwPredictVector{0.0f};
+  float startPullEnergy = 0.0f;
+
+  // --- derived values ---
+  float CurrentNetSize() const { return initialPlayerData.initialNetSize + netUpgradeValue; }
+  float CurrentRopeLength() const { return initialPlayerData.initialRopeLength + ropeUpgradeValue; }
+  float CurrentThrowDuration() const;
+  float currentMaxEnergy() const { return initialPlayerData.initialEnergy + allUpgradeEnergySummary; }
+  sc::Vec3 NetStartPosition() const;
+  const Data::InitialPlayerDataScriptableObject& InitialPlayerData() const { return initialPlayerData; }
+  bool IsBlockedInput() const { return isBlockedInput; }
+  void IsBlockedInput(bool blocked) { isBlockedInput = blocked; }
+  int CurrentNetUpgradeLevel() const { return currentNetUpgradeLevel; }
+  int CurrentRopeUpgradeLevel() const { return currentRopeUpgradeLevel; }
+  int CurrentSpeedUpgradeLevel() const { return currentSpeedUpgradeLevel; }
+  NetTransformController* CurrentNet() const;
+  CatchTable& TargetFishes() { return targetFishes; }
+  CatchTable& RubbishData() { return rubbishData; }
+  std::map<std::string, int>& CatchedFishes() { return catchedFishes; }
+
+  // --- aim and throw ---
+  void UnlockInput() { isBlockedInput = false; }
+  NetTransformController* SpawnNewNet();
+  sc::Routine ChangeNet(bool isCatched, bool withDelay);
+  // The full scale of the target circle for the current net size.
+  sc::Vec3 fullCircleScale() const;
+
+  // --- energy ---
+  void DecreaseEnergy(float amount);
+  void DecreaseEnergyByPulling();
+  void CheckIfHasEnergyForNextThrow();
+  void AddEnergy(float value);
+  bool WillHaveEnergyForNextThrow() const { return currentEnergy >= initialPlayerData.ThrowEnergyUse; }
+  bool IsLastThrowEnergy() const { return currentEnergy <= initialPlayerData.ThrowEnergyUse; }
+  void ListenEnergyUpgraded(float value, float allUpgradesSummary, bool withFX);
+
+  // --- catch bookkeeping and level end ---
+  virtual void ListenLevelLoaded(int levelIndex);
+  void ListenBeforeNetPulledFromWater();
+  void CheckWinCondition();
+  void CompleteLevel();
+  void ListenInterstitialCompletedAfterLevelComplete();
+  void ListenLevelCompleted();
+  // Fills the target and rubbish tables from the level's school entries, in order, scaling the fish
+  // targets for the loop iteration of the current level number and capping each at 90 % (rounded
+  // up) of the fish of its kind.
+  void BuildTargets(const std::vector<TargetSource>& sources);
+
+  virtual void EnterCastMode();
+  virtual void EnterWalkMode();
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnDestroySpecific() override;
+
+ private:
+  void handlePress(sc::Vec2 pointer);
+  void handleHeld(sc::Vec2 pointer);
+  void handleRelease();
+  void predictAim(sc::Vec2 pointer);
+  void throwNet();
+  void startPulling();
+  void stopPulling();
+  bool aimInProgress() const { return startClickPosition != sc::Vec2(0.0f); }
+  void setClothDamping(float damping);
+  void subscribeToNet(NetTransformController& net);
+  void unsubscribeFromNet();
+  void ListenNetEnteredWater();
+  void ListenNetUpgraded(int level, float value, bool withFx);
+  void ListenLevelRestarted();
+  void replaceNet(bool isCatched, bool withDelay);
+  sc::Routine settleCatch(bool isCatched);
+  void raiseEnergyFraction(float fraction, bool animated);
+  sc::Transform* characterTransform() const;
+
+  CatchTable targetFishes;
+  CatchTable rubbishData;
+  std::map<std::string, int> catchedFishes;
+  sc::Ref<NetTransformController> currentNet;
+  sc::Connection netPulledConnection_;
+  sc::Connection netEnteredWaterConnection_;
+  sc::Connection interstitialConnection_;
+  std::vector<sc::Connection> connections_;
+};
+
+}  // namespace Brindle::Gameplay
