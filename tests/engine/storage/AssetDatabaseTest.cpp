@@ -1,13 +1,13 @@
 #include "engine/storage/AssetDatabase.h"
 
-#include "tests/engine/storage/TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
 namespace sc {
 namespace {
 
-using storage_test::TempDirectory;
+using test::TempDirectory;
 
 class AssetDatabaseTest : public ::testing::Test {
  protected:

@@ -1,7 +1,7 @@
 #include "engine/storage/KeyValueStore.h"
 
 #include "engine/core/Log.h"
-#include "tests/engine/storage/TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -17,8 +17,8 @@ namespace sc {
 namespace {
 
 namespace fs = std::filesystem;
-using storage_test::TempDirectory;
-using storage_test::readFile;
+using test::TempDirectory;
+using test::readFile;
 
 fs::path storeFile(const TempDirectory& dir) { return dir.path() / KeyValueStore::kFileName; }
 

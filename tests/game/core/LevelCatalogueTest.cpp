@@ -8,7 +8,7 @@
 #include "data/DesignerDataValidation.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TweenSystem.h"
-#include "tests/engine/storage/TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 #include "tests/game/core/GameFlowFixture.h"
 
 #include <gtest/gtest.h>
@@ -238,7 +238,7 @@ TEST(LevelTemplatesTest, TheGamesDesignerDataRegistersPlayableLevels) {
 }
 
 TEST(LevelTemplatesTest, ValidationNamesEveryBrokenContract) {
-  sc::storage_test::TempDirectory folder;
+  sc::test::TempDirectory folder;
   folder.write("config/Levels.json", R"({"levels": ["Short", "Wrong"]})");
   folder.write("funnels/Short.json", R"({"levelSet": ["A", "B"]})");
   folder.write("funnels/Wrong.json", R"({"levelSet": ["A", "B", "Nowhere"]})");

@@ -1,5 +1,5 @@
 #include "goals/RubbishMissionDataScriptableObject.h"
-#include "tests/engine/storage/TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ TEST(RubbishMissionDataTest, TheGamesMissionsReadCleanly) {
 }
 
 TEST(RubbishMissionDataTest, FaultyMissionsAreReportedAndKeptUsable) {
-  sc::storage_test::TempDirectory folder;
+  sc::test::TempDirectory folder;
   folder.write("missions/RubbishMissions.json",
                R"({"rubbishAppearLevel": 0, "rubbishMissions": [{"Amount": 0, "Reward": 10}, {"Reward": 5}, 3,
                    {"Amount": 4, "Reward": 20, "Bonus": 1}]})");
@@ -41,7 +41,7 @@ TEST(RubbishMissionDataTest, FaultyMissionsAreReportedAndKeptUsable) {
 }
 
 TEST(RubbishMissionDataTest, AMissingAssetGivesNoMissions) {
-  sc::storage_test::TempDirectory folder;
+  sc::test::TempDirectory folder;
   sc::AssetDatabase assets;
   assets.load(folder.path());
   std::vector<sc::AssetProblem> problems;

@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "scenes/SceneList.h"
-#include "tests/engine/storage/TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -83,7 +83,7 @@ class StartupScenarioTest : public ::testing::Test {
     return run;
   }
 
-  sc::storage_test::TempDirectory folder;
+  sc::test::TempDirectory folder;
 };
 
 TEST_F(StartupScenarioTest, FreshStartLoadsTheScenesInOrderAndStartsLevelOne) {

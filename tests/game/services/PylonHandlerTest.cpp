@@ -125,7 +125,7 @@ TEST_F(PylonHandlerTest, LevelEventsReachAnalyticsAndTheBanner) {
   GameController::OnLevelLoaded.raise(1);
   EXPECT_EQ(log.count("Game interactable"), 1);
   EXPECT_EQ(log.count("Show banner"), 1);
-  EXPECT_EQ(sc::storage_test::readFile(services.folder.path() / "save" / "analytics.jsonl"),
+  EXPECT_EQ(sc::test::readFile(services.folder.path() / "save" / "analytics.jsonl"),
             "{\"event\":\"game_started\",\"level\":\"1\"}\n"
             "{\"event\":\"game_finished\",\"completed\":true,\"score\":1,\"level\":\"1\"}\n"
             "{\"event\":\"game_finished\",\"completed\":false,\"score\":1,\"level\":\"2\"}\n"

@@ -123,7 +123,7 @@ TEST(PylonSdkTest, AnalyticsAreAppendedAsJsonLinesAndLogged) {
   services.sdk().OnGameStarted("3");
   services.sdk().OnGameFinished(true, 1, "3");
   services.sdk().OnGameFinished(false, 1, "4");
-  EXPECT_EQ(sc::storage_test::readFile(services.folder.path() / "save" / "analytics.jsonl"),
+  EXPECT_EQ(sc::test::readFile(services.folder.path() / "save" / "analytics.jsonl"),
             "{\"event\":\"game_started\",\"level\":\"3\"}\n"
             "{\"event\":\"game_finished\",\"completed\":true,\"score\":1,\"level\":\"3\"}\n"
             "{\"event\":\"game_finished\",\"completed\":false,\"score\":1,\"level\":\"4\"}\n");

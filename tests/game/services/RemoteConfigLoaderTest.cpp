@@ -105,7 +105,7 @@ TEST_F(RemoteConfigLoaderTest, ShippedDebugAssetReadsCleanly) {
 }
 
 TEST_F(RemoteConfigLoaderTest, DebugAssetFaultsAreReportedAndDefaultsKept) {
-  sc::storage_test::TempDirectory root;
+  sc::test::TempDirectory root;
   root.write("config/DebugRemoteConfigData.json", R"({"SagaMapConfig": {"IsEnabled": true},
       "HappinessConfig": {"IsEnabled": 1, "StartAtLevel": 4}, "ShopConfg": {"IsEnabled": true}})");
   sc::AssetDatabase assets;

@@ -1,7 +1,7 @@
 #include "services/ServicesConfig.h"
 
 #include "engine/core/Log.h"
-#include "tests/engine/storage/TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace {
 using Kestrel::Distribution::InterstitialMode;
 using Kestrel::Distribution::RewardedMode;
 using Kestrel::Distribution::ServicesConfig;
-using sc::storage_test::TempDirectory;
+using sc::test::TempDirectory;
 
 ServicesConfig fromText(const std::string& text, std::vector<sc::AssetProblem>& problems) {
   return ServicesConfig::fromJson(nlohmann::ordered_json::parse(text), "services.json", true, problems);

@@ -3,7 +3,7 @@
 
 #include "engine/core/World.h"
 #include "services/PylonSdk.h"
-#include "tests/engine/storage/TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 #include <string>
 
@@ -28,7 +28,7 @@ class ServicesWorld {
   }
   void runSeconds(double seconds) { runFrames(static_cast<int>(seconds * 60.0 + 0.5)); }
 
-  sc::storage_test::TempDirectory folder;
+  sc::test::TempDirectory folder;
   sc::World world;
 };
 

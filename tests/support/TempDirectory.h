@@ -1,17 +1,20 @@
 #pragma once
 // A fresh folder under the system's temporary directory, removed with everything in it at the end.
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
-namespace sc::storage_test {
+namespace sc::test {
 
 class TempDirectory {
  public:
   TempDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "shoalcast-storage-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "shoalcast-test-XXXXXX").string();
     path_ = mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::path();
   }
   ~TempDirectory() {
@@ -22,6 +25,7 @@ class TempDirectory {
   TempDirectory& operator=(const TempDirectory&) = delete;
 
   const std::filesystem::path& path() const { return path_; }
+  std::string operator/(const std::string& relative) const { return (path_ / relative).string(); }
 
   // Writes contents to a file below the folder, creating its parent folders.
   std::filesystem::path write(const std::filesystem::path& relative, const std::string& contents) const {
@@ -29,6 +33,15 @@ class TempDirectory {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << contents;
     return file;
+  }
+
+  // Names of the files directly inside the folder, sorted.
+  std::vector<std::string> fileNames() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(path_))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
   }
 
  private:
@@ -40,4 +53,4 @@ inline std::string readFile(const std::filesystem::path& file) {
   return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
 }
 
-}  // namespace sc::storage_test
+}  // namespace sc::test
