@@ -8,6 +8,7 @@
 #include "core/ZoningController.h"
 #include "fisherman/InitialPlayerDataScriptableObject.h"
 #include "goals/RubbishMissionDataScriptableObject.h"
+#include "ui/localization/LocalizationData.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ constexpr Check kChecks[] = {
     Brindle::Data::validateInitialPlayerData,
     Brindle::Gameplay::validateColorSchemes,
     Brindle::Data::validateRubbishMissions,
+    Kestrel::Distribution::validateLocalization,
 };
 
 }  // namespace
