@@ -1,0 +1,44 @@
+#include "engine/art/ArtTextures.h"
+
+#include "engine/art/ArtLibrary.h"
+#include "engine/art/Palette.h"
+#include "engine/art/ShapeCanvas.h"
+
+#include <string>
+
+namespace sc::art {
+
+ArtImage paintNetWeave() {
+  constexpr float kTile = 64.0f;
+  ShapeCanvas canvas(64, 64);
+  // Lines run past the edges so that the neighbouring tile's strands meet them.
+  const DistanceField strands = shape::unite(shape::capsule({-8.0f, -8.0f}, {kTile + 8.0f, kTile + 8.0f}, 3.0f),
+                                             shape::capsule({-8.0f, kTile + 8.0f}, {kTile + 8.0f, -8.0f}, 3.0f));
+  canvas.fill(shape::grow(strands, 1.0f), darker(palette::kRope, 0.35f));
+  canvas.fill(strands, palette::kRope);
+  std::vector<DistanceField> knots{shape::circle({kTile * 0.5f, kTile * 0.5f}, 5.5f)};
+  for (const float x : {0.0f, kTile})
+    for (const float y : {0.0f, kTile}) knots.push_back(shape::circle({x, y}, 5.5f));
+  canvas.fill(shape::unite(knots), darker(palette::kRope, 0.15f));
+  return canvas.image();
+}
+
+ArtImage paintSoftDot() {
+  ShapeCanvas canvas(32, 32);
+  canvas.fill(shape::circle({16.0f, 16.0f}, 8.0f), Color::white(), 16.0f);
+  return canvas.image();
+}
+
+ArtImage paintConfettiPiece() {
+  ShapeCanvas canvas(16, 16);
+  canvas.fill(shape::roundedBox({8.0f, 8.0f}, {6.0f, 4.0f}, 1.5f), Color::white(), 1.5f);
+  return canvas.image();
+}
+
+std::vector<ArtTexture> artTextures() {
+  return {{std::string(art_textures::kNetWeave), paintNetWeave()},
+          {std::string(art_textures::kSoftDot), paintSoftDot()},
+          {std::string(art_textures::kConfettiPiece), paintConfettiPiece()}};
+}
+
+}  // namespace sc::art

@@ -1,0 +1,35 @@
+#include "engine/art/Effects.h"
+
+#include "engine/art/Palette.h"
+#include "engine/render/LineRenderer.h"
+
+namespace sc::art {
+
+void applyRopeLook(LineRenderer& line, const RopeLook& look, std::shared_ptr<Material> material) {
+  line.setWidths(look.width, look.endWidth);
+  line.setColors(look.color, look.endColor);
+  line.setMaterial(std::move(material));
+}
+
+ParticleSettings confettiSettings(Color color) {
+  ParticleSettings s;
+  s.playOnAwake = false;
+  s.looping = false;
+  s.duration = 1.0f;
+  s.emissionRate = 0.0f;
+  s.burstCount = 24;
+  s.maxParticles = 64;
+  s.startColor = color;
+  s.startSize = {0.08f, 0.16f};
+  s.startSpeed = {4.0f, 8.0f};
+  s.startLifetime = {1.6f, 2.6f};
+  s.spreadAngle = 35.0f;
+  s.gravityScale = 0.6f;
+  return s;
+}
+
+std::vector<Color> confettiColors() {
+  return {hexColor(0xFF4D6D), hexColor(0xFFC93C), hexColor(0x3DDC97), hexColor(0x4CC9F0), hexColor(0xB084F5)};
+}
+
+}  // namespace sc::art

@@ -1,0 +1,40 @@
+#pragma once
+// The sea: a flat grid in the x-z plane whose heights follow a sum of travelling sine waves.
+// animateWater moves every vertex to the surface at a moment and gives it the surface's normal
+// and a colour that pales on the crests, so the water can be animated in place each frame.
+
+#include "engine/math/Types.h"
+#include "engine/render/Mesh.h"
+
+#include <vector>
+
+namespace sc::art {
+
+struct WaterWave {
+  Vec2 direction{1.0f, 0.0f};  // along the ground (x, z); need not be unit
+  float amplitude = 0.1f;      // world units
+  float wavelength = 6.0f;     // world units
+  float speed = 1.0f;          // world units a second
+};
+
+struct WaterSettings {
+  Vec2 size{60.0f, 60.0f};
+  int cells = 48;
+  Color deep = {0.05f, 0.36f, 0.62f, 0.82f};
+  Color crest = {0.55f, 0.85f, 0.95f, 0.72f};
+  std::vector<WaterWave> waves = defaultWaves();
+
+  static std::vector<WaterWave> defaultWaves();
+};
+
+Mesh buildWaterSurface(const WaterSettings& settings = {});
+// Vertices keep their x and z; heights, normals and colours are those of the surface at `seconds`.
+void animateWater(Mesh& mesh, float seconds, const WaterSettings& settings = {});
+
+// Height of the surface above its rest level, and its unit normal, at a ground point.
+float waterHeightAt(Vec2 groundPoint, float seconds, const std::vector<WaterWave>& waves);
+Vec3 waterNormalAt(Vec2 groundPoint, float seconds, const std::vector<WaterWave>& waves);
+// No point of the surface rises or falls further than this from its rest level.
+float waterHeightLimit(const std::vector<WaterWave>& waves);
+
+}  // namespace sc::art
