@@ -9,6 +9,7 @@
 #include "engine/math/Rotation.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEffect.h"
+#include "fisherman/FishermanRig.h"
 #include "goals/RubbishMissionDataScriptableObject.h"
 #include "scenes/LevelOneAutoStart.h"
 #include "scenes/SceneBuilders.h"
@@ -54,6 +55,9 @@ void buildGameSceneCommon(sc::World& world) {
 
   world.createObject("ZoningController").addComponent<ZoningController>().m_Zonings =
       ZoningController::ReadZonings(assets);
+
+  // The fisherman prepares each level (targets, energy) before level number 1 starts by itself.
+  FishermanRig::Build(world, assets);
 
   world.createObject("LevelOneAutoStart").addComponent<LevelOneAutoStart>();
 

@@ -1,0 +1,81 @@
+#include "fisherman/FishermanRig.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsQuery.h"
+#include "engine/physics/TrajectoryPredictor.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "fisherman/NetTransformController.h"
+#include "fisherman/PlayerController.h"
+
+#include <memory>
+
+namespace Brindle::Gameplay {
+
+namespace {
+
+constexpr sc::Vec3 kWaterSize{80.0f, 2.0f, 60.0f};
+// Long enough for the highest throw the rope allows.
+constexpr float kPredictionSeconds = 4.0f;
+
+std::shared_ptr<sc::Material> tinted(sc::Color color, const char* name) {
+  auto material = std::make_shared<sc::Material>("Standard", name);
+  material->setColor("_Color", color);
+  return material;
+}
+
+void buildWater(sc::World& world) {
+  sc::GameObject& water = world.createObject("Water");
+  water.setTag("Water");
+  water.setLayer(FishermanRig::kWaterLayer);
+  water.transform().setPosition({0.0f, -kWaterSize.y * 0.5f, kWaterSize.z * 0.5f});
+  water.addComponent<sc::BoxCollider>(kWaterSize).setTrigger(true);
+}
+
+}  // namespace
+
+PlayerController& FishermanRig::Build(sc::World& world, const sc::AssetDatabase& assets) {
+  if (!world.templates().has("Net")) NetTransformController::RegisterTemplate(world);
+  buildWater(world);
+
+  sc::ConstructionScope scope(world);
+  sc::GameObject& root = world.createObject("Fisherman");
+  root.setLayer(19);
+  root.transform().setPosition(kFishermanPosition);
+
+  sc::GameObject& model = world.createObject("Character", &root.transform());
+  model.addComponent<sc::MeshRenderer>(std::make_shared<sc::Mesh>(sc::Mesh::cylinder(0.3f, 1.6f)),
+                                       tinted({0.9f, 0.55f, 0.2f, 1.0f}, "Fisherman"));
+  model.transform().setLocalPosition({0.0f, 0.8f, 0.0f});
+
+  sc::GameObject& solver = world.createObject("ClothSolver");
+  sc::GameObject& circle = world.createObject("DestinationCircle");
+  sc::MeshRenderer& circleRenderer = circle.addComponent<sc::MeshRenderer>(
+      std::make_shared<sc::Mesh>(sc::Mesh::cylinder(0.5f, 0.02f)), tinted({1.0f, 1.0f, 1.0f, 0.6f}, "AimCircle"));
+  sc::GameObject& follower = world.createObject("TargetFollower");
+  follower.transform().setPosition({0.0f, 0.0f, 4.0f});
+  sc::GameObject& predator = world.createObject("FlockPredator");
+  sc::GameObject& aim = world.createObject("AimObject", &root.transform());
+
+  sc::TrajectoryPredictor& predictor = root.addComponent<sc::TrajectoryPredictor>();
+  predictor.setLayerMask(sc::layerBit(kWaterLayer));
+  predictor.setTriggers(sc::QueryTriggers::Collide);
+  predictor.setMaxTime(kPredictionSeconds);
+
+  PlayerController& fisherman = root.addComponent<PlayerController>();
+  fisherman.initialPlayerData = Data::InitialPlayerDataScriptableObject::Load(assets);
+  fisherman.clothSolver = solver.transform();
+  fisherman.trajectoryPredictor = predictor;
+  fisherman.flockPredator = predator.transform();
+  fisherman.aimObject = aim.transform();
+  fisherman.destinationCircle = circleRenderer;
+  fisherman.targetFollower = follower.transform();
+  fisherman.playerCharacter = model.transform();
+  return fisherman;
+}
+
+}  // namespace Brindle::Gameplay

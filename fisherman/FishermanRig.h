@@ -1,0 +1,26 @@
+#pragma once
+// Puts the fishing set-up of a game scene together: the water the net lands in (a trigger tagged
+// "Water" whose top is at height 0, from the shore line z = 0 outwards), the fisherman on the
+// shore with its trajectory predictor, target circle, camera follower and the point fish flee,
+// and the net template. Create it before the GameController so it hears the first level load.
+
+#include "engine/math/Types.h"
+#include "engine/storage/AssetDatabase.h"
+
+namespace sc {
+class World;
+}
+
+namespace Brindle::Gameplay {
+
+class PlayerController;
+
+class FishermanRig {
+ public:
+  static constexpr int kWaterLayer = 4;
+  static constexpr sc::Vec3 kFishermanPosition{0.0f, 0.0f, -2.0f};
+
+  static PlayerController& Build(sc::World& world, const sc::AssetDatabase& assets);
+};
+
+}  // namespace Brindle::Gameplay

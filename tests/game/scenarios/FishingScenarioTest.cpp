@@ -1,0 +1,191 @@
+// Whole headless runs into the game scene with a scripted finger: aim, throw, pull back, and the
+// level's end that follows.
+
+#include "app/GameApp.h"
+#include "app/Program.h"
+#include "core/GameController.h"
+#include "core/RemoteConfigLoader.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/physics/TrajectoryPredictor.h"
+#include "fisherman/NetTransformController.h"
+#include "fisherman/PlayerController.h"
+#include "scenes/SceneList.h"
+#include "services/PylonHandler.h"
+#include "tests/support/TempDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Brindle::Gameplay::GameController;
+using Brindle::Gameplay::NetTransformController;
+using Brindle::Gameplay::PlayerController;
+using Brindle::Gameplay::RemoteConfigLoader;
+
+// Press, drag 100 pixels up the screen (forward), release: a throw at full reach. Then hold from
+// well after the landing until the net is back.
+constexpr const char* kThrowAndPull = R"({"t":2.0,"down":[270,300]}
+{"t":2.1,"move":[270,400]}
+{"t":2.6,"up":true}
+{"t":4.5,"down":[270,400]}
+{"t":14.0,"up":true}
+)";
+
+struct FishingRun {
+  int throws = 0;
+  std::optional<sc::Vec3> predictedLanding;
+  std::optional<sc::Vec3> landing;
+  std::optional<sc::Vec3> launchVelocity;
+  double landingTime = 0.0;
+  int netsBack = 0;
+  int completes = 0;
+  int fails = 0;
+  int interstitials = 0;
+  float energyAfterThrow = 0.0f;
+  std::vector<std::string> log;
+};
+
+class FishingScenarioTest : public ::testing::Test {
+ protected:
+  void setPref(const std::string& key, int value) {
+    std::ostringstream out, errors;
+    ASSERT_EQ(sc::Program::run({"prefs", "set", key, "--int", std::to_string(value), "--save-dir", saveDir()}, out,
+                               errors),
+              0)
+        << errors.str();
+  }
+
+  std::string saveDir() const { return (folder.path() / "save").string(); }
+
+  // onLevelStarted runs when a level starts, after the fisherman has prepared it.
+  FishingRun play(const std::string& script, std::function<void(PlayerController&)> onLevelStarted = {},
+                  bool startEveryLevel = false) {
+    GameController::ResetStaticState();
+    RemoteConfigLoader::ResetToDefaults();
+    sc::LaunchOptions options;
+    options.headless = true;
+    options.seconds = 16.0;
+    options.saveDir = saveDir();
+    options.assetsDir = std::filesystem::path(SHOALCAST_SOURCE_DIR) / "assets";
+    options.scriptFile = folder.write("script.jsonl", script);
+
+    FishingRun run;
+    {
+      sc::log::Capture log;
+      std::vector<sc::ScopedConnection> connections;
+      sc::GameApp app(options, [&](sc::World& world) {
+        registerScenes(world);
+        // Past level number 1 the play button starts a level; here the game scene's arrival does.
+        if (startEveryLevel)
+          connections.emplace_back(world.sceneLoaded.subscribe([](sc::Scene& scene) {
+            if (scene.name() == "Main") GameController::StartLevel();
+          }));
+        connections.emplace_back(GameController::OnLevelStarted.subscribe([&run, onLevelStarted] {
+          if (PlayerController* fisherman = PlayerController::Instance(); fisherman && onLevelStarted)
+            onLevelStarted(*fisherman);
+        }));
+        connections.emplace_back(PlayerController::OnNetThrown.subscribe([&run] {
+          ++run.throws;
+          PlayerController* fisherman = PlayerController::Instance();
+          const auto& hit = fisherman->trajectoryPredictor->hit();
+          if (hit) run.predictedLanding = hit->point;
+          run.launchVelocity = fisherman->throwPredictVector;
+        }));
+        connections.emplace_back(NetTransformController::OnNetHitWater.subscribe([&run, &world] {
+          run.landing = PlayerController::Instance()->CurrentNet()->transform().position();
+          run.landingTime = world.time().time;
+          run.energyAfterThrow = PlayerController::Instance()->currentEnergy;
+        }));
+        connections.emplace_back(GameController::OnNetPulledFrowWater.subscribe([&run] { ++run.netsBack; }));
+        connections.emplace_back(GameController::OnLevelComplete.subscribe([&run] { ++run.completes; }));
+        connections.emplace_back(GameController::OnLevelFail.subscribe([&run] { ++run.fails; }));
+        connections.emplace_back(Kestrel::Distribution::PylonHandler::OnInterstitialRequested.subscribe(
+            [&run](const std::string&) { ++run.interstitials; }));
+      });
+      EXPECT_EQ(app.run(), 0);
+      run.log = log.lines();
+    }
+    GameController::ResetStaticState();
+    RemoteConfigLoader::ResetToDefaults();
+    return run;
+  }
+
+  sc::test::TempDirectory folder;
+};
+
+// A target the level cannot meet with one pull, so the energy decides the attempt.
+void addOpenTarget(PlayerController& fisherman) {
+  Brindle::Gameplay::TargetSource cod;
+  cod.name = "Cod";
+  cod.targetAmount = 5;
+  cod.fishesCount = 20;
+  cod.percentageFromFlockAmount = 1.0f;
+  fisherman.BuildTargets({cod});
+}
+
+TEST_F(FishingScenarioTest, ADragAndReleaseThrowsWhereThePredictionSaidAndHoldingBringsItBack) {
+  const FishingRun run = play(kThrowAndPull);
+  ASSERT_EQ(run.throws, 1);
+  ASSERT_TRUE(run.predictedLanding && run.landing && run.launchVelocity);
+  // A 100-pixel drag asks for 10 units forward; the rope of the base values reaches 9.
+  EXPECT_NEAR(run.launchVelocity->x, 0.0f, 1e-4f);
+  EXPECT_NEAR(run.launchVelocity->y, 9.0f, 1e-3f);
+  EXPECT_NEAR(run.launchVelocity->z, 9.0f, 1e-3f);
+  // It lands as its body touches the water, a little before the path's end.
+  EXPECT_LT(glm::distance(*run.predictedLanding, *run.landing), 0.5f);
+  EXPECT_LT(run.landingTime, 2.6 + 1.1 + 0.2);
+  EXPECT_FLOAT_EQ(run.energyAfterThrow, 10.0f);
+  EXPECT_EQ(run.netsBack, 1);
+  // Level number 1 without a target left is won at once, without an interstitial.
+  EXPECT_EQ(run.completes, 1);
+  EXPECT_EQ(run.interstitials, 0);
+  EXPECT_EQ(run.fails, 0);
+}
+
+TEST_F(FishingScenarioTest, AReleaseBeforeTheMinimumAimTimeThrowsNothing) {
+  const FishingRun run = play(R"({"t":2.0,"down":[270,300]}
+{"t":2.05,"move":[270,400]}
+{"t":2.1,"up":true}
+)");
+  EXPECT_EQ(run.throws, 0);
+  EXPECT_EQ(run.completes + run.fails, 0);
+}
+
+TEST_F(FishingScenarioTest, AThrowThatLeavesTheEnergyBelowZeroFailsTheLevel) {
+  const FishingRun run = play(kThrowAndPull, [](PlayerController& fisherman) { fisherman.currentEnergy = 1.0f; });
+  EXPECT_EQ(run.throws, 1);
+  EXPECT_EQ(run.fails, 1);
+  EXPECT_EQ(run.completes, 0);
+}
+
+TEST_F(FishingScenarioTest, RunningOutOfEnergyWithATargetOpenFailsANormalLevelAndCompletesABonusLevel) {
+  struct Case {
+    int levelNumber;
+    int fails;
+    int completes;
+  };
+  // Level number 7 plays the first bonus template of the standard funnel.
+  for (const Case& c : {Case{3, 1, 0}, Case{7, 0, 1}}) {
+    setPref("Level_UI_No", c.levelNumber);
+    const FishingRun run = play(
+        kThrowAndPull,
+        [](PlayerController& fisherman) {
+          addOpenTarget(fisherman);
+          fisherman.currentEnergy = 3.0f;
+        },
+        true);
+    EXPECT_EQ(run.netsBack, 1) << "level " << c.levelNumber;
+    EXPECT_EQ(run.fails, c.fails) << "level " << c.levelNumber;
+    EXPECT_EQ(run.completes, c.completes) << "level " << c.levelNumber;
+  }
+}
+
+}  // namespace
