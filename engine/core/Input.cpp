@@ -6,7 +6,7 @@
 namespace sc {
 
 namespace {
-constexpr std::array<std::pair<Key, std::string_view>, 8> kKeyNames{{
+constexpr std::array<std::pair<Key, std::string_view>, 10> kKeyNames{{
     {Key::Escape, "Escape"},
     {Key::Space, "Space"},
     {Key::Enter, "Enter"},
@@ -15,6 +15,8 @@ constexpr std::array<std::pair<Key, std::string_view>, 8> kKeyNames{{
     {Key::Right, "Right"},
     {Key::Up, "Up"},
     {Key::Down, "Down"},
+    {Key::L, "L"},
+    {Key::O, "O"},
 }};
 }  // namespace
 

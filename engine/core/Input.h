@@ -13,7 +13,8 @@
 
 namespace sc {
 
-enum class Key { Escape, Space, Enter, F11, Left, Right, Up, Down, Unknown };
+// Letters are for testers' shortcuts (language cycling and the like).
+enum class Key { Escape, Space, Enter, F11, Left, Right, Up, Down, L, O, Unknown };
 
 std::string_view keyName(Key key);
 Key keyFromName(std::string_view name);
