@@ -7,7 +7,6 @@
 #include "core/LevelsScriptableObject.h"
 #include "core/ZoningController.h"
 #include "fisherman/InitialPlayerDataScriptableObject.h"
-#include "fisherman/InitialPlayerDataScriptableObject.h"
 #include "goals/RubbishMissionDataScriptableObject.h"
 #include "ui/localization/LocalizationData.h"
 
@@ -22,7 +21,6 @@ constexpr Check kChecks[] = {
     Brindle::Gameplay::validateLevelTemplates,
     Brindle::Gameplay::validateZonings,
     Brindle::Gameplay::validateGameplaySettings,
-    Brindle::Data::validateInitialPlayerData,
     Brindle::Data::validateInitialPlayerData,
     Brindle::Gameplay::validateColorSchemes,
     Brindle::Data::validateRubbishMissions,
