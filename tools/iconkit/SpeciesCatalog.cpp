@@ -28,8 +28,8 @@ std::uint32_t stableHash(const std::string& text) {
   return hash;
 }
 
-FishLook lookOf(FishShape shape, std::uint32_t rgb, FishPattern pattern) {
-  return {shape, FishColors::fromMain(hexColor(rgb)), pattern};
+SpeciesKind builtInKind(const char* name, FishShape shape, std::uint32_t rgb, FishPattern pattern) {
+  return {name, name, {shape, FishColors::fromMain(hexColor(rgb)), pattern}};
 }
 
 std::optional<float> channel(const nlohmann::json& value) {
@@ -69,7 +69,7 @@ std::optional<E> named(const nlohmann::json& data, const char* field, const std:
 }
 
 SpeciesKind kindFromFile(const std::filesystem::path& file) {
-  SpeciesKind kind{file.stem().string(), {}};
+  SpeciesKind kind{file.stem().string(), file.stem().string(), {}};
   const std::uint32_t hash = stableHash(kind.name);
   kind.look.shape = static_cast<FishShape>(hash % 4);
   kind.look.pattern = static_cast<FishPattern>((hash / 4) % 3);
@@ -81,16 +81,21 @@ SpeciesKind kindFromFile(const std::filesystem::path& file) {
     std::cerr << "iconkit: " << file.string() << " is not a JSON object; " << kind.name << " gets a default look\n";
     return kind;
   }
-  if (data.contains("FishMainColor")) {
-    if (const auto color = parseColor(data["FishMainColor"]))
+  for (const char* field : {"mainColor", "FishMainColor"}) {
+    if (!data.contains(field)) continue;
+    if (const auto color = parseColor(data[field]))
       kind.look.colors = FishColors::fromMain(color->withAlpha(1.0f));
     else
-      std::cerr << "iconkit: " << file.string() << ": FishMainColor is not a colour; using a default\n";
+      std::cerr << "iconkit: " << file.string() << ": " << field << " is not a colour; using a default\n";
   }
-  if (const auto shape = named<FishShape>(data, "shape", std::array{"Slim", "Round", "Flat", "Long"}))
-    kind.look.shape = *shape;
+  constexpr std::array shapes{"Slim", "Round", "Flat", "Long"};
+  if (const auto shape = named<FishShape>(data, "shape", shapes)) kind.look.shape = *shape;
+  if (data.contains("catchable") && data["catchable"].is_object())
+    if (const auto shape = named<FishShape>(data["catchable"], "shape", shapes)) kind.look.shape = *shape;
   if (const auto pattern = named<FishPattern>(data, "pattern", std::array{"Plain", "Stripes", "Spots"}))
     kind.look.pattern = *pattern;
+  if (data.contains("icon") && data["icon"].is_string() && !data["icon"].get<std::string>().empty())
+    kind.icon = std::filesystem::path(data["icon"].get<std::string>()).filename().string();
   return kind;
 }
 
@@ -113,18 +118,18 @@ std::vector<SpeciesKind> SpeciesCatalog::builtIn() {
   using enum FishShape;
   using enum FishPattern;
   return {
-      {"Sardine", lookOf(Slim, 0x8FB8DE, Plain)},       {"Mackerel", lookOf(Slim, 0x3E7CB1, Stripes)},
-      {"Herring", lookOf(Slim, 0xA7C4D9, Plain)},       {"Trout", lookOf(Slim, 0x8BAA5B, Spots)},
-      {"Salmon", lookOf(Slim, 0xF08A6C, Plain)},        {"Tuna", lookOf(Slim, 0x2F4D7A, Plain)},
-      {"Koi", lookOf(Slim, 0xF25C54, Spots)},           {"Goldfish", lookOf(Round, 0xF5A623, Plain)},
-      {"Pufferfish", lookOf(Round, 0xE8D36B, Spots)},   {"Grouper", lookOf(Round, 0x9C6B4E, Spots)},
-      {"Carp", lookOf(Round, 0xC9A44C, Plain)},         {"Boxfish", lookOf(Round, 0xF2E14C, Spots)},
-      {"Clownfish", lookOf(Round, 0xFF7F11, Stripes)},  {"Piranha", lookOf(Round, 0x8C9AA8, Plain)},
-      {"Angelfish", lookOf(Flat, 0xF4E285, Stripes)},   {"Butterflyfish", lookOf(Flat, 0xFFD23F, Stripes)},
-      {"Tang", lookOf(Flat, 0x2E86DE, Plain)},          {"Discus", lookOf(Flat, 0xE5735A, Stripes)},
-      {"Flounder", lookOf(Flat, 0xB59B7C, Spots)},      {"Eel", lookOf(Long, 0x5E7D4E, Plain)},
-      {"Barracuda", lookOf(Long, 0x9DB4C0, Stripes)},   {"Needlefish", lookOf(Long, 0x7FC8A9, Plain)},
-      {"Moray", lookOf(Long, 0xD9B44A, Spots)},         {"Swordfish", lookOf(Long, 0x3D5A80, Plain)},
+      builtInKind("Sardine", Slim, 0x8FB8DE, Plain),       builtInKind("Mackerel", Slim, 0x3E7CB1, Stripes),
+      builtInKind("Herring", Slim, 0xA7C4D9, Plain),       builtInKind("Trout", Slim, 0x8BAA5B, Spots),
+      builtInKind("Salmon", Slim, 0xF08A6C, Plain),        builtInKind("Tuna", Slim, 0x2F4D7A, Plain),
+      builtInKind("Koi", Slim, 0xF25C54, Spots),           builtInKind("Goldfish", Round, 0xF5A623, Plain),
+      builtInKind("Pufferfish", Round, 0xE8D36B, Spots),   builtInKind("Grouper", Round, 0x9C6B4E, Spots),
+      builtInKind("Carp", Round, 0xC9A44C, Plain),         builtInKind("Boxfish", Round, 0xF2E14C, Spots),
+      builtInKind("Clownfish", Round, 0xFF7F11, Stripes),  builtInKind("Piranha", Round, 0x8C9AA8, Plain),
+      builtInKind("Angelfish", Flat, 0xF4E285, Stripes),   builtInKind("Butterflyfish", Flat, 0xFFD23F, Stripes),
+      builtInKind("Tang", Flat, 0x2E86DE, Plain),          builtInKind("Discus", Flat, 0xE5735A, Stripes),
+      builtInKind("Flounder", Flat, 0xB59B7C, Spots),      builtInKind("Eel", Long, 0x5E7D4E, Plain),
+      builtInKind("Barracuda", Long, 0x9DB4C0, Stripes),   builtInKind("Needlefish", Long, 0x7FC8A9, Plain),
+      builtInKind("Moray", Long, 0xD9B44A, Spots),         builtInKind("Swordfish", Long, 0x3D5A80, Plain),
   };
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The fish kinds that get an icon. When the game's species folder holds designer data, every
-// species file there is one kind, named after the file; otherwise a built-in list stands in. A
-// file may say its "shape" (Slim, Round, Flat, Long) and "pattern" (Plain, Stripes, Spots); a
-// kind that does not is given one from its name, so it keeps it from run to run.
+// species file there is one kind, named after the file; otherwise a built-in list stands in.
+// From a species file the kit reads its main colour ("mainColor"), its body shape
+// ("catchable.shape" or "shape": Slim, Round, Flat, Long), an optional "pattern" (Plain,
+// Stripes, Spots) and the name of its icon ("icon", the picture's file name; the species name
+// when absent). What a file does not say is made up from the species name, the same every run.
 
 #include "engine/art/FishBody.h"
 
@@ -14,6 +16,7 @@ namespace iconkit {
 
 struct SpeciesKind {
   std::string name;
+  std::string icon;
   sc::art::FishLook look;
 };
 

@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
 
   int written = 0;
   for (const iconkit::SpeciesKind& kind : iconkit::SpeciesCatalog::load(speciesFolder)) {
-    if (!save(speciesIcons / (kind.name + ".png"), iconkit::paintSpeciesIcon(kind.look))) return 1;
+    if (!save(speciesIcons / (kind.icon + ".png"), iconkit::paintSpeciesIcon(kind.look))) return 1;
     ++written;
   }
   for (const iconkit::ItemIcon icon : iconkit::kItemIcons) {

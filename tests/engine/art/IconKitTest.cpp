@@ -78,8 +78,8 @@ TEST(IconKitTest, RegeneratesTheCommittedPicturesByteForByte) {
     EXPECT_EQ(made.size(), committed.size()) << folder;
     for (const auto& [name, bytes] : made) {
       const auto found = committed.find(name);
-      ASSERT_NE(found, committed.end()) << name << " is not committed";
-      EXPECT_TRUE(found->second == bytes) << name << " differs from what the kit paints";
+      ASSERT_NE(found, committed.end()) << name << " is not committed; run iconkit and commit assets/";
+      EXPECT_TRUE(found->second == bytes) << name << " differs from what the kit paints; run iconkit and commit assets/";
     }
   }
 }
@@ -127,15 +127,16 @@ TEST(IconKitTest, SpeciesFilesDecideTheFishIconsAndTheirColours) {
   ASSERT_TRUE(fs::exists(kIconKit)) << "build the iconkit target first: " << kIconKit;
   art_test::TempFolder species;
   art_test::TempFolder out;
-  std::ofstream(species.path() / "Redfin.json") << R"({"FishMainColor": {"r": 0.9, "g": 0.1, "b": 0.1, "a": 1}, "shape": "Round"})";
-  std::ofstream(species.path() / "Bluetail.json") << R"({"FishMainColor": [20, 60, 230, 255]})";
+  std::ofstream(species.path() / "Redfin.json") << R"({"FishMainColor": {"r": 0.9, "g": 0.1, "b": 0.1, "a": 1}, "shape": "Flat"})";
+  std::ofstream(species.path() / "Bluetail.json")
+      << R"({"mainColor": [20, 60, 230, 255], "icon": "Icon_Bluetail", "catchable": {"shape": "Slim"}})";
   std::ofstream(species.path() / "Broken.json") << "{ not json";
   ASSERT_TRUE(runIconKit(out.path(), species.path()));
 
   std::vector<std::string> icons;
   for (const auto& entry : fs::directory_iterator(out.path() / "icons" / "species")) icons.push_back(entry.path().filename());
   std::sort(icons.begin(), icons.end());
-  EXPECT_EQ(icons, (std::vector<std::string>{"Bluetail.png", "Broken.png", "Redfin.png"}));
+  EXPECT_EQ(icons, (std::vector<std::string>{"Broken.png", "Icon_Bluetail.png", "Redfin.png"})) << "named by their icon";
 
   // Just above the middle the body shows its main colour.
   const auto upperBody = [&](const char* file) {
@@ -146,8 +147,21 @@ TEST(IconKitTest, SpeciesFilesDecideTheFishIconsAndTheirColours) {
   const auto red = upperBody("Redfin.png");
   EXPECT_GT(red[0], red[1] + 80);
   EXPECT_GT(red[0], red[2] + 80);
-  const auto blue = upperBody("Bluetail.png");
+  const auto blue = upperBody("Icon_Bluetail.png");
   EXPECT_GT(blue[2], blue[0] + 80);
+
+  // The shapes the files name, not those their names would give (Round and Long): a tall flat
+  // fish and a slim one, told apart by how much of the middle column they cover.
+  const auto coveredRows = [&](const char* file) {
+    const Picture p = load(out.path() / "icons" / "species" / file);
+    int rows = 0;
+    for (int y = 0; y < p.height; ++y) rows += p.alpha(64, y) == 255 ? 1 : 0;
+    return rows;
+  };
+  EXPECT_GT(coveredRows("Redfin.png"), 87) << "flat (a round fish covers about 80 rows)";
+  const int slim = coveredRows("Icon_Bluetail.png");
+  EXPECT_GT(slim, 50) << "slim (a long fish covers about 40 rows)";
+  EXPECT_LT(slim, 72) << "slim";
 }
 
 }  // namespace
