@@ -193,17 +193,20 @@ void PlayerController::predictAim(sc::Vec2 pointer) {
     }
     targetShown = true;
   }
-  if (!hit) return;
-  circleTransform.setPosition(predictor->hit()->point);
-  if (!circle->enabled()) {
-    circle->setEnabled(true);
-    OnNetStartAiming.raise();
+  if (hit) {
+    circleTransform.setPosition(predictor->hit()->point);
+    if (!circle->enabled()) {
+      circle->setEnabled(true);
+      OnNetStartAiming.raise();
+    }
   }
   const float fraction = world().time().deltaTime * resizeSpeed;
-  const bool inHideZone = horizontalHideRange.x < destinationClickPosition.x &&
-                          destinationClickPosition.x < horizontalHideRange.y &&
-                          verticalHideRange.x < destinationClickPosition.y &&
-                          destinationClickPosition.y < verticalHideRange.y;
+  // An arc that reaches no water shrinks the circle like the hide zone: a net thrown there would
+  // never land.
+  const bool inHideZone = !hit || (horizontalHideRange.x < destinationClickPosition.x &&
+                                   destinationClickPosition.x < horizontalHideRange.y &&
+                                   verticalHideRange.x < destinationClickPosition.y &&
+                                   destinationClickPosition.y < verticalHideRange.y);
   const sc::Vec3 before = circleTransform.localScale();
   circleTransform.setLocalScale(moveFraction(before, inHideZone ? sc::Vec3(0.0f) : fullCircleScale(), fraction));
   if (walkingVariant() && circleTransform.localScale().x <= 0.3f && before.x > 0.3f) {

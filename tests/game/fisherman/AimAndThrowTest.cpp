@@ -1,0 +1,123 @@
+#include "tests/game/fisherman/FishermanFixture.h"
+
+#include "engine/core/Input.h"
+#include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
+#include "fisherman/FishermanRig.h"
+
+#include <cmath>
+
+namespace fisher_test {
+namespace {
+
+class AimAndThrowTest : public FishermanFixture {
+ protected:
+  AimAndThrowTest() : fisherman(FishermanRig()) {
+    fisherman.initialPlayerData = data;
+    fisherman.currentEnergy = 10.0f;
+    GameController::IsDuringGameplay(true);
+    runFrames(1);  // the first net is put in hand
+    listen(PlayerController::OnNetThrown, [this] { ++throws; });
+    listen(PlayerController::OnNetAbortAiming, [this] { ++aborts; });
+  }
+
+  PlayerController& FishermanRig() { return Brindle::Gameplay::FishermanRig::Build(world, assets); }
+
+  // Press, move to `to` at once, hold for `seconds`, optionally release.
+  void drag(sc::Vec2 from, sc::Vec2 to, float seconds, bool release = true) {
+    world.input().queuePointerDown(from);
+    runFrames(1);
+    world.input().queuePointerMove(to);
+    runFrames(static_cast<int>(seconds / kFrame));
+    if (release) {
+      world.input().queuePointerUp();
+      runFrames(1);
+    }
+  }
+
+  NetTransformController& net() { return *fisherman.CurrentNet(); }
+
+  PlayerController& fisherman;
+  int throws = 0;
+  int aborts = 0;
+};
+
+TEST_F(AimAndThrowTest, AForwardDragIsClampedToTheRopeAndLaunchesAtFortyFiveDegrees) {
+  drag({270, 300}, {270, 600}, 0.3f, false);
+  EXPECT_NEAR(fisherman.throwPredictVector.x, 0.0f, 1e-4f);
+  EXPECT_NEAR(fisherman.throwPredictVector.y, 12.0f, 1e-4f);
+  EXPECT_NEAR(fisherman.throwPredictVector.z, 12.0f, 1e-4f);
+  EXPECT_NEAR(fisherman.destinationClickPosition.y, 12.0f, 1e-4f);
+  EXPECT_TRUE(fisherman.destinationCircle->enabled());
+}
+
+TEST_F(AimAndThrowTest, DraggingBackwardsNeverAimsBehindTheFisherman) {
+  drag({270, 600}, {300, 300}, 0.3f, false);
+  EXPECT_NEAR(fisherman.throwPredictVector.z, 0.0f, 1e-6f);
+  EXPECT_NEAR(fisherman.destinationClickPosition.y, 0.0f, 1e-6f);
+  // (3, -30) is clamped to the rope's 12 before the forward part is dropped.
+  EXPECT_NEAR(fisherman.destinationClickPosition.x, 3.0f * 12.0f / std::sqrt(909.0f), 1e-4f);
+}
+
+TEST_F(AimAndThrowTest, ReleaseTooEarlyDoesNothingAndAShrunkCircleAbortsWithoutCost) {
+  drag({270, 300}, {270, 500}, 0.1f);
+  EXPECT_EQ(throws + aborts, 0);
+  fisherman.verticalHideRange = {-1.0f, 8.0f};
+  drag({270, 300}, {270, 350}, 0.3f);  // 5 units out over the water, inside the hide zone
+  fisherman.verticalHideRange = {-1.0f, 2.0f};
+  drag({270, 300}, {270, 305}, 0.3f);  // an arc that comes down on the shore
+  EXPECT_EQ(throws, 0);
+  EXPECT_EQ(aborts, 2);
+  EXPECT_FLOAT_EQ(fisherman.currentEnergy, 10.0f);
+  EXPECT_FALSE(net().IsThrowed());
+}
+
+TEST_F(AimAndThrowTest, AFullAimThrowsCostsEnergyAndIgnoresPressesInFlight) {
+  drag({270, 300}, {270, 380}, 0.3f);
+  EXPECT_EQ(throws, 1);
+  EXPECT_FLOAT_EQ(fisherman.currentEnergy, 8.0f);
+  EXPECT_TRUE(net().IsThrowed());
+  drag({270, 300}, {270, 380}, 0.3f);
+  EXPECT_EQ(throws, 1);
+  EXPECT_FALSE(net().IsPulling());
+}
+
+TEST_F(AimAndThrowTest, TheNetLandsOnTheWaterAndIsPulledOnlyWhileHeld) {
+  drag({270, 300}, {270, 380}, 0.3f);
+  runFrames(90);
+  ASSERT_TRUE(net().IsInWater());
+  const sc::Vec3 start = fisherman.NetStartPosition();
+  const sc::Vec3 goal{start.x, 0.0f, start.z};
+  const sc::Vec3 landed = net().transform().position();
+  drag({270, 300}, {270, 300}, 0.5f);
+  EXPECT_FALSE(net().IsPulling());
+  const sc::Vec3 afterPull = net().transform().position();
+  EXPECT_LT(glm::distance(afterPull, goal), glm::distance(landed, goal) - 0.5f);
+  EXPECT_LT(fisherman.currentEnergy, 8.0f);
+  runFrames(30);
+  EXPECT_EQ(net().transform().position(), afterPull);
+}
+
+TEST_F(AimAndThrowTest, ANetUpgradeReplacesTheNetInHandWithALargerOne) {
+  NetTransformController* before = fisherman.CurrentNet();
+  const sc::Vec3 circleBefore = fisherman.destinationCircle->transform().localScale();
+  GameController::OnNetUpgraded.raise(2, 1.0f, false);
+  runFrames(1);
+  ASSERT_NE(fisherman.CurrentNet(), nullptr);
+  EXPECT_NE(fisherman.CurrentNet(), before);
+  EXPECT_FLOAT_EQ(fisherman.CurrentNetSize(), 2.0f);
+  EXPECT_FLOAT_EQ(fisherman.CurrentNet()->transform().localScale().x, 2.0f);
+  EXPECT_FLOAT_EQ(fisherman.destinationCircle->transform().localScale().x, circleBefore.x * 2.0f);
+  EXPECT_EQ(fisherman.CurrentNetUpgradeLevel(), 2);
+  EXPECT_FALSE(fisherman.isBlockedInput);
+}
+
+TEST_F(AimAndThrowTest, TheThrowNeverTakesLessThanAHundredthOfASecond) {
+  GameController::OnSpeedUpgraded.raise(5, -30.0f, false);
+  EXPECT_FLOAT_EQ(fisherman.CurrentThrowDuration(), 0.01f);
+  GameController::OnSpeedUpgraded.raise(1, -0.25f, false);
+  EXPECT_FLOAT_EQ(fisherman.CurrentThrowDuration(), 0.75f);
+}
+
+}  // namespace
+}  // namespace fisher_test
