@@ -7,6 +7,10 @@
 #include "core/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/gl/GlBackend.h"
+#include "engine/gl/OffscreenGlContext.h"
+#include "engine/gl/TextureLibrary.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/storage/SaveStore.h"
 #include "scenes/SceneList.h"
 #include "services/PylonSdk.h"
@@ -39,6 +43,7 @@ int GameApp::run() {
   if (!loadScript()) return kBadLaunchExitCode;
   StopSignal::install();
   if (options_.headless) {
+    if (!options_.screenshotFile.empty()) openOffscreenRenderer();
     createWorld();
     HeadlessRunner::run(*this);
     return finish();
@@ -66,6 +71,7 @@ void GameApp::createWorld() {
   world.system<DeviceInfo>().setLanguage(options_.language.empty() ? DeviceInfo::languageFromEnvironment()
                                                                    : options_.language);
   world.input().setScreenSize({static_cast<float>(options_.window.width), static_cast<float>(options_.window.height)});
+  world.system<TextureLibrary>().setFolder(options_.assetsDir);
   if (!world.system<SaveStore>().open(options_.saveDir))
     log::warn("warning: no save store could be opened in {}; progress will not be kept", options_.saveDir.string());
   loadDesignerData();
@@ -86,9 +92,44 @@ bool GameApp::playFrame(float realDeltaSeconds) {
       return false;
     }
   }
+  const bool shotDue = screenshotDue();
+  if (shotDue) useOffscreenRenderer(true);
   world.step(realDeltaSeconds);
   ++framesPlayed_;
+  if (shotDue) {
+    takeScreenshot();
+    useOffscreenRenderer(false);
+  }
   return !isOver();
+}
+
+void GameApp::openOffscreenRenderer() {
+  std::string whyNot;
+  offscreen_ = OffscreenGlContext::create(options_.window.width, options_.window.height, &whyNot);
+  if (!offscreen_)
+    log::warn("warning: screenshots need a display with OpenGL 4.3 ({}); this run takes none", whyNot);
+}
+
+bool GameApp::screenshotDue() const {
+  return !options_.screenshotFile.empty() && options_.screenshotFrame && framesPlayed_ + 1 == *options_.screenshotFrame;
+}
+
+// The headless picture is exactly the game's screen, so it is not letterboxed.
+void GameApp::useOffscreenRenderer(bool on) {
+  if (!offscreen_) return;
+  RenderSystem& render = world_->system<RenderSystem>();
+  if (!on) {
+    render.setBackend(nullptr);
+    return;
+  }
+  auto gl = std::make_unique<GlBackend>(*world_, offscreen_->surface());
+  gl->setLetterbox(false);
+  render.setBackend(std::move(gl));
+}
+
+void GameApp::takeScreenshot() {
+  if (auto* gl = dynamic_cast<GlBackend*>(&world_->system<RenderSystem>().backend()))
+    gl->saveScreenshot(options_.screenshotFile);
 }
 
 bool GameApp::isOver() const {

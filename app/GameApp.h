@@ -6,6 +6,12 @@
 // A run is over after --frames N frames or --seconds S of unscaled game time, when the script quits or has
 // played everything (without --frames or --seconds), when the game asks to quit, on SIGINT or
 // SIGTERM, or when the window is closed. Without any of these it goes on until a signal.
+//
+// With --screenshot FILE --screenshot-frame N the picture is written as a PNG once frame N (the
+// first frame is 1) has been drawn, and the run goes on as its limits say. A headless run draws
+// that one frame offscreen with the GL renderer, every other frame with the headless backend, so
+// the run plays exactly as it would without the screenshot; where no GL context can be made it
+// says so once and takes none.
 
 #include "app/LaunchOptions.h"
 #include "app/ScriptPlayer.h"
@@ -18,6 +24,7 @@
 
 namespace sc {
 
+class OffscreenGlContext;
 class World;
 
 class GameApp {
@@ -52,12 +59,17 @@ class GameApp {
   void loadDesignerData();
   bool isOver() const;
   int finish();
+  void openOffscreenRenderer();
+  bool screenshotDue() const;
+  void useOffscreenRenderer(bool on);
+  void takeScreenshot();
 
   LaunchOptions options_;
   SceneRegistrar registrar_;
   AssetDatabase assets_;
   std::unique_ptr<World> world_;
   std::optional<ScriptPlayer> script_;
+  std::unique_ptr<OffscreenGlContext> offscreen_;
   int framesPlayed_ = 0;
   bool scriptFailed_ = false;
 };

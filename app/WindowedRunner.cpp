@@ -2,12 +2,14 @@
 
 #include "app/GameApp.h"
 #include "engine/core/World.h"
+#include "engine/gl/GlBackend.h"
+#include "engine/render/RenderSystem.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <thread>
@@ -16,7 +18,8 @@ namespace sc {
 
 namespace {
 
-constexpr Color kBackground{0.04f, 0.22f, 0.36f, 1.0f};
+// A display within this share of the target rate is paced by vsync alone.
+constexpr float kVsyncRateTolerance = 0.05f;
 
 bool hasDisplay() {
   const char* x11 = std::getenv("DISPLAY");
@@ -44,6 +47,10 @@ Key keyOf(SDL_Keycode code) {
       return Key::Up;
     case SDLK_DOWN:
       return Key::Down;
+    case SDLK_l:
+      return Key::L;
+    case SDLK_o:
+      return Key::O;
     default:
       return Key::Unknown;
   }
@@ -104,13 +111,16 @@ bool WindowedRunner::open() {
     std::cerr << "error: this display offers no OpenGL 4.3 core context: " << SDL_GetError() << '\n';
     return false;
   }
-  // Frames are paced here, to the game's target frame rate rather than the monitor's.
-  SDL_GL_SetSwapInterval(0);
+  // Adaptive vsync where the driver has it: a late frame tears rather than waiting a whole refresh.
+  vsync_ = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+  SDL_DisplayMode mode{};
+  if (SDL_GetWindowDisplayMode(window_, &mode) == 0) refreshRate_ = mode.refresh_rate;
   return true;
 }
 
 void WindowedRunner::run(GameApp& app) {
   World& world = app.world();
+  world.system<RenderSystem>().setBackend(std::make_unique<GlBackend>(world, GlSurface{}));
   updateScreenSize(world);
   const auto start = std::chrono::steady_clock::now();
   world.setRealTimeSource(
@@ -121,8 +131,9 @@ void WindowedRunner::run(GameApp& app) {
   for (;;) {
     handleEvents(world);
     if (!app.playFrame(delta)) break;
-    present();
-    pacer.wait(world.time().targetFrameRate);
+    SDL_GL_SwapWindow(window_);
+    const int rate = world.time().targetFrameRate;
+    pacer.wait(vsyncPaces(rate) ? 0 : rate);
     const auto now = std::chrono::steady_clock::now();
     delta = std::chrono::duration<float>(now - frameStart).count();
     frameStart = now;
@@ -175,6 +186,7 @@ void WindowedRunner::handleEvent(World& world, const SDL_Event& event) {
       }
       break;
     case SDL_KEYDOWN:
+      if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) toggleFullscreen();
       if (Key key = keyOf(event.key.keysym.sym); key != Key::Unknown && !event.key.repeat) input.queueKeyDown(key);
       break;
     case SDL_KEYUP:
@@ -190,7 +202,21 @@ void WindowedRunner::updateScreenSize(World& world) {
   int height = 0;
   SDL_GL_GetDrawableSize(window_, &width, &height);
   drawableSize_ = {static_cast<float>(width), static_cast<float>(height)};
-  world.input().setScreenSize(drawableSize_);
+  picture_ = Letterbox::fit(width, height);
+  world.input().setScreenSize({static_cast<float>(picture_.width), static_cast<float>(picture_.height)});
+  if (auto* gl = dynamic_cast<GlBackend*>(&world.system<RenderSystem>().backend())) gl->setSurface({0, width, height});
+}
+
+void WindowedRunner::toggleFullscreen() {
+  const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    std::cerr << "warning: cannot toggle fullscreen: " << SDL_GetError() << '\n';
+}
+
+bool WindowedRunner::vsyncPaces(int framesPerSecond) const {
+  if (!vsync_ || refreshRate_ <= 0 || framesPerSecond <= 0) return false;
+  const float off = static_cast<float>(refreshRate_ - framesPerSecond) / static_cast<float>(framesPerSecond);
+  return std::abs(off) <= kVsyncRateTolerance;
 }
 
 Vec2 WindowedRunner::windowToScreen(float x, float y) const {
@@ -199,19 +225,12 @@ Vec2 WindowedRunner::windowToScreen(float x, float y) const {
   SDL_GetWindowSize(window_, &width, &height);
   if (width <= 0 || height <= 0) return {0.0f, 0.0f};
   const Vec2 scale = drawableSize_ / Vec2(static_cast<float>(width), static_cast<float>(height));
-  return {x * scale.x, drawableSize_.y - y * scale.y};
+  return Letterbox::toGame(picture_, {x * scale.x, drawableSize_.y - y * scale.y});
 }
 
 // Touch positions come as fractions of the window.
 Vec2 WindowedRunner::touchToScreen(float x, float y) const {
-  return {x * drawableSize_.x, (1.0f - y) * drawableSize_.y};
-}
-
-void WindowedRunner::present() {
-  glViewport(0, 0, static_cast<GLsizei>(drawableSize_.x), static_cast<GLsizei>(drawableSize_.y));
-  glClearColor(kBackground.r, kBackground.g, kBackground.b, kBackground.a);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  SDL_GL_SwapWindow(window_);
+  return Letterbox::toGame(picture_, {x * drawableSize_.x, (1.0f - y) * drawableSize_.y});
 }
 
 }  // namespace sc

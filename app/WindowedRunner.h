@@ -1,10 +1,14 @@
 #pragma once
-// Plays a run in a window: a resizable portrait SDL window with an OpenGL 4.3 core context, mouse
-// and the first finger on the screen as the game's pointer, keys (Escape is the back button),
-// closing the window quits. Frames are paced to the world's target frame rate and each one is given
-// the real time it took.
+// Plays a run in a window: a resizable portrait SDL window with an OpenGL 4.3 core context, drawn
+// by the GL renderer. Whatever the window's shape the game sees a 9:16 screen, letterboxed in the
+// middle with black bars; its screen size is that picture's size in drawable pixels (high-DPI
+// aware). Mouse and the first finger on the screen are the game's pointer, keys reach it (Escape
+// is the back button), F11 toggles fullscreen, closing the window quits. Frames are paced to the
+// world's target frame rate: by vsync when the display runs at about that rate, else by sleeping,
+// and each frame is given the real time it took.
 
 #include "app/LaunchOptions.h"
+#include "engine/gl/Letterbox.h"
 #include "engine/math/Types.h"
 
 #include <cstdint>
@@ -40,16 +44,21 @@ class WindowedRunner {
   void handleEvents(World& world);
   void handleEvent(World& world, const SDL_Event& event);
   void updateScreenSize(World& world);
-  // Window coordinates (origin top-left) to screen pixels (origin bottom-left).
+  void toggleFullscreen();
+  // Window coordinates (origin top-left) to the game's screen pixels (origin bottom-left of the picture).
   Vec2 windowToScreen(float x, float y) const;
   Vec2 touchToScreen(float x, float y) const;
-  void present();
+  // Whether vsync alone keeps frames at this rate.
+  bool vsyncPaces(int framesPerSecond) const;
 
   WindowSize size_;
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   bool videoStarted_ = false;
   Vec2 drawableSize_{0.0f, 0.0f};
+  PixelRect picture_;
+  bool vsync_ = false;
+  int refreshRate_ = 0;
   std::optional<std::int64_t> primaryFinger_;
 };
 

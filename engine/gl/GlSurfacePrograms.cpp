@@ -1,0 +1,180 @@
+#include "engine/gl/GlSurfacePrograms.h"
+
+#include <array>
+
+namespace sc {
+
+namespace {
+
+constexpr const char* kVertexHead = R"(#version 430 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+
+uniform mat4 uViewProjection;
+
+out vec3 vWorldPosition;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUv;
+)";
+
+constexpr const char* kSinglePlacement = R"(
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+
+void placeInstance(uint index, inout vec3 position, inout vec3 normal, inout vec4 color) {
+  position = (uModel * vec4(position, 1.0)).xyz;
+  normal = uNormalMatrix * normal;
+}
+)";
+
+constexpr const char* kVertexMain = R"(
+void main() {
+  vec3 position = aPosition;
+  vec3 normal = aNormal;
+  vec4 color = aColor;
+  placeInstance(uint(gl_InstanceID), position, normal, color);
+  vWorldPosition = position;
+  vNormal = normal;
+  vColor = color;
+  vUv = aUv;
+  gl_Position = uViewProjection * vec4(position, 1.0);
+}
+)";
+
+constexpr const char* kFragmentHead = R"(#version 430 core
+in vec3 vWorldPosition;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+
+uniform vec4 _BaseColor;
+uniform sampler2D _MainTex;
+uniform vec3 uEyePosition;
+uniform vec3 uViewForward;
+uniform int uOrthographic;
+uniform int uFogOn;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+
+out vec4 fragColor;
+
+vec3 towardEye() {
+  return uOrthographic != 0 ? -uViewForward : uEyePosition - vWorldPosition;
+}
+
+vec3 fogged(vec3 color) {
+  if (uFogOn == 0) return color;
+  float amount = dot(vWorldPosition - uEyePosition, uViewForward) * uFogDensity;
+  return mix(uFogColor, color, exp(-amount * amount));
+}
+
+vec4 albedo() {
+  return _BaseColor * vColor * texture(_MainTex, vUv);
+}
+)";
+
+constexpr const char* kLitMain = R"(
+uniform int uFlat;
+uniform int uReceiveShadows;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform int uShadowsOn;
+uniform float uShadowStrength;
+uniform mat4 uShadowMatrix;
+uniform sampler2DShadow uShadowMap;
+
+float lightReaching(float facing) {
+  if (uShadowsOn == 0 || uReceiveShadows == 0) return 1.0;
+  // An orthographic light: no division by w.
+  vec3 p = (uShadowMatrix * vec4(vWorldPosition, 1.0)).xyz;
+  if (p.z >= 1.0) return 1.0;
+  // Surfaces turned away from the light need a larger bias to keep from shadowing themselves.
+  float bias = mix(0.003, 0.0006, facing);
+  float lit = texture(uShadowMap, vec3(p.xy, p.z - bias));
+  return mix(1.0, lit, uShadowStrength);
+}
+
+vec3 surfaceNormal() {
+  if (uFlat != 0) {
+    vec3 n = normalize(cross(dFdx(vWorldPosition), dFdy(vWorldPosition)));
+    return dot(n, towardEye()) < 0.0 ? -n : n;
+  }
+  vec3 n = normalize(vNormal);
+  return gl_FrontFacing ? n : -n;
+}
+
+void main() {
+  vec4 surface = albedo();
+  vec3 n = surfaceNormal();
+  float facing = max(dot(n, uToLight), 0.0);
+  vec3 light = uAmbient + uLightColor * facing * lightReaching(facing);
+  fragColor = vec4(fogged(surface.rgb * light), surface.a);
+}
+)";
+
+constexpr const char* kUnlitMain = R"(
+void main() {
+  vec4 surface = albedo();
+  fragColor = vec4(fogged(surface.rgb), surface.a);
+}
+)";
+
+constexpr const char* kDepthFragment = R"(#version 430 core
+void main() {}
+)";
+
+char lookLetter(SurfaceLook look) {
+  switch (look) {
+    case SurfaceLook::Lit:
+      return 'L';
+    case SurfaceLook::Unlit:
+      return 'U';
+    case SurfaceLook::Depth:
+      return 'D';
+  }
+  return '?';
+}
+
+std::string fragmentSource(SurfaceLook look) {
+  switch (look) {
+    case SurfaceLook::Lit:
+      return std::string(kFragmentHead) + kLitMain;
+    case SurfaceLook::Unlit:
+      return std::string(kFragmentHead) + kUnlitMain;
+    case SurfaceLook::Depth:
+      break;
+  }
+  return kDepthFragment;
+}
+
+}  // namespace
+
+SurfaceLook GlSurfacePrograms::lookOf(std::string_view shaderName) {
+  return shaderName.starts_with("Unlit") ? SurfaceLook::Unlit : SurfaceLook::Lit;
+}
+
+GlShaderProgram* GlSurfacePrograms::get(SurfaceLook look, std::string_view placement) {
+  std::string key = std::string(1, lookLetter(look)) + std::string(placement);
+  auto it = programs_.find(key);
+  if (it == programs_.end()) it = programs_.emplace(std::move(key), build(look, placement)).first;
+  return it->second.get();
+}
+
+std::unique_ptr<GlShaderProgram> GlSurfacePrograms::build(SurfaceLook look, std::string_view placement) const {
+  const std::string placing = placement.empty() ? std::string(kSinglePlacement) : library_.placement(placement);
+  const std::array<GlShaderStage, 2> stages = {
+      GlShaderStage{GL_VERTEX_SHADER, std::string(kVertexHead) + placing + kVertexMain},
+      GlShaderStage{GL_FRAGMENT_SHADER, fragmentSource(look)}};
+  const std::string name = placement.empty() ? "surface" : "surface/" + std::string(placement);
+  std::optional<GlShaderProgram> program = GlShaderProgram::build(name, stages);
+  if (!program) return nullptr;
+  program->setInt("uShadowMap", kShadowMapUnit);
+  program->setInt("_MainTex", kMainTextureUnit);
+  return std::make_unique<GlShaderProgram>(std::move(*program));
+}
+
+}  // namespace sc
