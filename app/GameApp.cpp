@@ -1,6 +1,5 @@
 #include "app/GameApp.h"
 
-#include "app/DeviceInfo.h"
 #include "app/HeadlessRunner.h"
 #include "app/StopSignal.h"
 #include "app/WindowedRunner.h"
@@ -14,6 +13,7 @@
 #include "engine/storage/SaveStore.h"
 #include "scenes/SceneList.h"
 #include "services/PylonSdk.h"
+#include "ui/localization/LocalizationLanguageCode.h"
 
 #include <algorithm>
 #include <chrono>
@@ -68,8 +68,8 @@ void GameApp::createWorld() {
   World& world = *world_;
   world.random().seed(options_.seed.value_or(options_.headless ? kHeadlessSeed : seedFromTime()));
   if (options_.now) world.clock().setFixedStart(options_.now->first, options_.now->second);
-  world.system<DeviceInfo>().setLanguage(options_.language.empty() ? DeviceInfo::languageFromEnvironment()
-                                                                   : options_.language);
+  // Empty: the translations read the device language from the environment.
+  Kestrel::Distribution::LocalizationLanguageCode::SetDeviceLanguage(options_.language);
   world.input().setScreenSize({static_cast<float>(options_.window.width), static_cast<float>(options_.window.height)});
   world.system<TextureLibrary>().setFolder(options_.assetsDir);
   if (!world.system<SaveStore>().open(options_.saveDir))

@@ -1,6 +1,6 @@
 #include "app/GameApp.h"
 
-#include "app/DeviceInfo.h"
+#include "ui/localization/LocalizationLanguageCode.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/storage/KeyValueStore.h"
@@ -96,11 +96,11 @@ TEST_F(GameAppTest, LaunchOptionsReachTheWorld) {
   options.now = Clock::parseIso8601("2026-12-23T10:00:00+02:00");
   options.language = "HE";
   options.window = {720, 1280};
-  std::string language;
+  Kestrel::Distribution::DeviceLanguage language = Kestrel::Distribution::DeviceLanguage::Other;
   std::string now;
   Vec2 screen{0.0f, 0.0f};
   observed.onFrame = [&](World& world) {
-    language = world.findSystem<DeviceInfo>()->language();
+    language = Kestrel::Distribution::LocalizationLanguageCode::CurrentDeviceLanguage();
     now = Clock::formatIso8601Utc(world.clock().nowUtc());
     screen = world.input().screenSize();
   };
@@ -109,30 +109,9 @@ TEST_F(GameAppTest, LaunchOptionsReachTheWorld) {
   // The recorder's draw in frame 2 is the first of the run.
   RandomSource seeded(99);
   EXPECT_TRUE(capture.contains("frame 2 random " + std::to_string(seeded.range(0, 1000000)) + " "));
-  EXPECT_EQ(language, "HE");
+  EXPECT_EQ(language, Kestrel::Distribution::DeviceLanguage::Hebrew);
   EXPECT_EQ(now, "2026-12-23T08:00:00Z");
   EXPECT_EQ(screen, Vec2(720, 1280));
-}
-
-TEST(DeviceInfoTest, LanguageComesFromTheFirstLocaleVariableSet) {
-  struct Case {
-    const char* all;
-    const char* messages;
-    const char* lang;
-    std::string expected;
-  };
-  for (const Case& c : {Case{nullptr, nullptr, "de_DE.UTF-8", "de-DE"}, Case{nullptr, "pt_BR", "de_DE", "pt-BR"},
-                        Case{"C", "fr_FR", "de_DE", "en"}, Case{"", nullptr, "ja_JP.UTF-8@x", "ja-JP"},
-                        Case{nullptr, nullptr, nullptr, "en"}}) {
-    const auto put = [](const char* name, const char* value) { value ? setenv(name, value, 1) : unsetenv(name); };
-    put("LC_ALL", c.all);
-    put("LC_MESSAGES", c.messages);
-    put("LANG", c.lang);
-    EXPECT_EQ(DeviceInfo::languageFromEnvironment(), c.expected) << (c.lang ? c.lang : "(none)");
-  }
-  unsetenv("LC_ALL");
-  unsetenv("LC_MESSAGES");
-  setenv("LANG", "C", 1);
 }
 
 TEST_F(GameAppTest, StopsAtTheFrameOrTimeLimitOrWhenTheScriptIsDone) {
