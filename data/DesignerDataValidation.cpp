@@ -7,6 +7,9 @@
 #include "core/LevelsScriptableObject.h"
 #include "core/ZoningController.h"
 #include "fisherman/InitialPlayerDataScriptableObject.h"
+#include "fishtank/FishData.h"
+#include "fishtank/FishInventoryData.h"
+#include "flock/FlockGfxProfile.h"
 #include "goals/RubbishMissionDataScriptableObject.h"
 #include "ui/localization/LocalizationData.h"
 
@@ -24,6 +27,9 @@ constexpr Check kChecks[] = {
     Brindle::Data::validateInitialPlayerData,
     Brindle::Gameplay::validateColorSchemes,
     Brindle::Data::validateRubbishMissions,
+    Kestrel::FishTank::validateSpecies,
+    FishFlock::validateSchoolProfiles,
+    Kestrel::FishTank::validateFishInventory,
     Kestrel::Distribution::validateLocalization,
 };
 

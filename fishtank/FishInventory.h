@@ -28,8 +28,7 @@ class FishInventory : public Kestrel::Pattern::SingletonMB<FishInventory> {
   bool GetUndiscoveredFish(std::shared_ptr<FishData>& fish) const;
   // Caught species that are in the tank, in catalogue order.
   FishList GetFishInTank() const;
-  // Up to count distinct species, Common ones first. Shuffles list in place with the world's
-  // random source.
+  // Up to count distinct species, Common ones first. Shuffles list in place.
   FishList GetXRandomUniqueFishDataAmongList(int count, FishList& list) const;
   static FishList& RemoveFishRarityFromList(Rarity rarity, FishList& list);
   // The last element; null for an empty list.
@@ -39,10 +38,6 @@ class FishInventory : public Kestrel::Pattern::SingletonMB<FishInventory> {
 
   // Both catalogues from the designer data (faults logged).
   void LoadCatalogues(const sc::AssetDatabase& assets);
-
- protected:
-  // Developer shortcuts on a hardware keyboard: T loads build index 2, Q build index 1.
-  void OnUpdate() override;
 };
 
 }  // namespace Kestrel::FishTank

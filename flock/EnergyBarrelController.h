@@ -1,5 +1,6 @@
 #pragma once
-// A barrel that drifts across the water once and refills energy when the net brings it in.
+// A barrel that drifts across the water once (the level sends it) and refills energy when the
+// net brings it in.
 
 #include "engine/math/Types.h"
 #include "flock/TargetSphereController.h"
@@ -20,9 +21,6 @@ class EnergyBarrelController : public TargetSphereController {
   bool IsDiscoverable() const override { return false; }
   // The barrel stops drifting and never turns or shakes in the net.
   void EnterNet(sc::Behaviour& net, sc::Vec3 netStartPosition) override;
-  // Crosses from one end of the horizontal range (either, at random) to the other, at random
-  // depths, relative to origin, then destroys itself.
-  void StartDrift(sc::Vec3 origin);
 };
 
 }  // namespace Brindle::Gameplay

@@ -3,6 +3,8 @@
 #include "core/Runtime.h"
 #include "core/SceneLoad.h"
 #include "engine/core/World.h"
+#include "fishtank/FishInventory.h"
+#include "flock/FlockTemplates.h"
 #include "scenes/SceneBuilders.h"
 #include "services/PylonHandler.h"
 
@@ -11,10 +13,21 @@ namespace Brindle::Gameplay {
 void buildGlobalGameObjectInitScene(sc::World& world, sc::Scene&) {
   world.createObject("RemoteConfigLoader").addComponent<RemoteConfigLoader>().m_DebugConfigData =
       Data::DebugRemoteConfigData::Load(Runtime::assets());
-  // The fish inventory joins the kept objects with the fish catalogue; start-up will then load
-  // the game scene from the inventory's initialisation. Until then it loads it at once.
+  FishFlock::FlockTemplates::Register(world, Runtime::assets());
+  sc::GameObject& inventoryObject = world.createObject("FishInventory");
+  auto& inventory = inventoryObject.addComponent<Kestrel::FishTank::FishInventory>();
+  inventory.LoadCatalogues(Runtime::assets());
+  world.keepAcrossLoads(inventoryObject);
+  // Once the services have started, the inventory's initialisation loads the game scene.
   auto& pylon = world.createObject("PylonHandler").addComponent<Kestrel::Distribution::PylonHandler>();
-  pylon.m_StartupContinuation = [&world] { world.loadScene(SceneLoad::GameSceneName()); };
+  sc::Ref<Kestrel::FishTank::FishInventory> kept(inventory);
+  pylon.m_StartupContinuation = [&world, kept] {
+    const auto loadGameScene = [&world] { world.loadScene(SceneLoad::GameSceneName()); };
+    if (Kestrel::FishTank::FishInventory* fishInventory = kept.get())
+      fishInventory->Init(loadGameScene);
+    else
+      loadGameScene();
+  };
 }
 
 }  // namespace Brindle::Gameplay

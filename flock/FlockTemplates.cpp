@@ -1,0 +1,147 @@
+#include "flock/FlockTemplates.h"
+
+#include "engine/art/ArtLibrary.h"
+#include "engine/art/ArtPrefabs.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "fishtank/FishData.h"
+#include "flock/EnergyBarrelController.h"
+#include "flock/FishFlockController.h"
+#include "flock/FlockGfxProfile.h"
+#include "flock/HideFish.h"
+#include "flock/RubbishController.h"
+#include "flock/TargetSphereController.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace FishFlock {
+
+namespace {
+
+using Brindle::Gameplay::EnergyBarrelController;
+using Brindle::Gameplay::RubbishController;
+using Brindle::Gameplay::TargetSphereController;
+using Kestrel::FishTank::FishData;
+
+constexpr sc::Color kUndiscoveredColor{0.08f, 0.1f, 0.14f, 1.0f};
+
+sc::art::FishShape shapeNamed(std::string_view name) {
+  for (sc::art::FishShape shape : sc::art::kFishShapes)
+    if (sc::art::fishShapeName(shape) == name) return shape;
+  return sc::art::FishShape::Slim;
+}
+
+sc::MeshRenderer* visualRenderer(sc::GameObject& root) {
+  if (sc::Transform* visual = root.transform().find("Visual")) return visual->gameObject().getComponent<sc::MeshRenderer>();
+  return root.getComponent<sc::MeshRenderer>();
+}
+
+std::shared_ptr<sc::Material> tinted(sc::World& world, sc::Color color, std::string name) {
+  auto material = std::make_shared<sc::Material>(*world.system<sc::art::ArtLibrary>().material(sc::art::ArtMaterial::Opaque));
+  material->setName(std::move(name));
+  material->setColor("_Color", color);
+  return material;
+}
+
+// The capsule lies along the body, which faces +z.
+void addBody(sc::GameObject& root, TargetSphereController& target, float radius, float length) {
+  target._collider = sc::Ref<sc::CapsuleCollider>(
+      root.addComponent<sc::CapsuleCollider>(radius, length, sc::CapsuleCollider::Axis::Z));
+  target.meshRenderer = sc::Ref<sc::MeshRenderer>(visualRenderer(root));
+}
+
+void registerSpecies(sc::World& world, const sc::AssetDatabase& assets) {
+  for (const std::string& name : assets.names(FishData::kKind)) {
+    std::shared_ptr<FishData> fish = FishData::Find(assets, name);
+    if (!fish) continue;
+    world.templates().add(name, [fish](sc::World& w, sc::Transform* parent) -> sc::GameObject& {
+      sc::ConstructionScope scope(w);
+      sc::art::FishLook look = sc::art::defaultFishLook(shapeNamed(fish->catchable.shape));
+      look.colors = sc::art::FishColors::fromMain(fish->FishMainColor);
+      sc::GameObject& root = sc::art::buildFish(w, parent, look);
+      root.setName(fish->assetName);
+      auto& target = root.addComponent<TargetSphereController>();
+      addBody(root, target, 0.2f, 1.0f);
+      target.m_FishData = fish;
+      target.isRare = fish->catchable.isRare;
+      target.minNeLevelToCatch = fish->catchable.minNetLevelToCatch;
+      target.sellPrice = fish->catchable.sellPrice;
+      target.variationSprites.push_back(fish->m_Icon);
+      for (std::size_t i = 0; i < fish->catchable.variationColors.size(); ++i)
+        target.variationMaterials.push_back(
+            tinted(w, fish->catchable.variationColors[i], fish->assetName + "/Variant" + std::to_string(i)));
+      target.m_UndiscoveredMaterial = tinted(w, kUndiscoveredColor, "Undiscovered");
+      if (sc::MeshRenderer* renderer = target.meshRenderer.get()) renderer->gameObject().addComponent<Brindle::Gameplay::HideFish>();
+      return root;
+    });
+  }
+}
+
+void registerSchools(sc::World& world, const sc::AssetDatabase& assets) {
+  for (const std::string& name : assets.names(FlockGfxProfile::kKind)) {
+    std::shared_ptr<const FlockGfxProfile> prototype = FlockGfxProfile::Load(assets, name);
+    if (!prototype) continue;
+    world.templates().add(name, [prototype](sc::World& w, sc::Transform* parent) -> sc::GameObject& {
+      sc::ConstructionScope scope(w);
+      sc::GameObject& root = w.createObject(prototype->assetName, parent);
+      auto& school = root.addComponent<FishFlockController>();
+      // Each school counts its own catches.
+      school.gfxProfile = std::make_shared<FlockGfxProfile>(*prototype);
+      school.renderingMode = FlockRenderingMode::OBJECTS;
+      school.FishMovementAxis = FishMovementAxis::XZ;
+      school.swimmingAreaHeight = 0.0f;
+      school.swimmingOffsetDepth = 0.3f;
+      return root;
+    });
+  }
+}
+
+void registerRubbish(sc::World& world) {
+  constexpr std::array<std::pair<const char*, sc::art::RubbishKind>, 5> kinds{{
+      {"Rubbish_Bottle", sc::art::RubbishKind::Bottle},
+      {"Rubbish_Can", sc::art::RubbishKind::Can},
+      {"Rubbish_Tire", sc::art::RubbishKind::Tire},
+      {"Rubbish_Bag", sc::art::RubbishKind::Bag},
+      {"Rubbish_Boot", sc::art::RubbishKind::Boot},
+  }};
+  for (const auto& [name, kind] : kinds) {
+    const std::string templateName = name;
+    const sc::art::RubbishKind rubbishKind = kind;
+    world.templates().add(templateName, [templateName, rubbishKind](sc::World& w, sc::Transform* parent) -> sc::GameObject& {
+      sc::ConstructionScope scope(w);
+      sc::GameObject& root = sc::art::buildRubbish(w, parent, rubbishKind);
+      root.setName(templateName);
+      auto& rubbish = root.addComponent<RubbishController>();
+      addBody(root, rubbish, 0.3f, 0.8f);
+      return root;
+    });
+  }
+}
+
+void registerBarrel(sc::World& world) {
+  world.templates().add(std::string(FlockTemplates::kEnergyBarrel), [](sc::World& w, sc::Transform* parent) -> sc::GameObject& {
+    sc::ConstructionScope scope(w);
+    sc::GameObject& root = sc::art::buildBarrel(w, parent);
+    root.setName(std::string(FlockTemplates::kEnergyBarrel));
+    auto& barrel = root.addComponent<EnergyBarrelController>();
+    addBody(root, barrel, 0.5f, 1.2f);
+    return root;
+  });
+}
+
+}  // namespace
+
+void FlockTemplates::Register(sc::World& world, const sc::AssetDatabase& assets) {
+  registerSpecies(world, assets);
+  registerSchools(world, assets);
+  registerRubbish(world);
+  registerBarrel(world);
+}
+
+}  // namespace FishFlock
