@@ -1,6 +1,8 @@
 #include "fisherman/NetTransformController.h"
 
+#include "core/DateTimeText.h"
 #include "core/GameController.h"
+#include "core/RemoteConfigLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -8,12 +10,16 @@
 #include "engine/math/RandomSource.h"
 #include "engine/math/Rotation.h"
 #include "engine/physics/ClothBody.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/TweenSystem.h"
 #include "fisherman/PlayerController.h"
+#include "flock/FishFlockController.h"
+#include "flock/RubbishController.h"
+#include "flock/TargetSphereController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,11 +35,18 @@ constexpr float kMaxSpin = 100000.0f;
 
 constexpr int kPerimeterPoints = 8;
 constexpr float kNetBodyRadius = 0.3f;
+constexpr float kContentRadius = 0.6f;
 
 }  // namespace
 
 void NetTransformController::RegisterTemplate(sc::World& world, const std::string& name) {
-  world.templates().add(name, [name](sc::World& w, sc::Transform* parent) -> sc::GameObject& {
+  const std::string contentName = name + "Content";
+  world.templates().add(contentName, [contentName](sc::World& w, sc::Transform* parent) -> sc::GameObject& {
+    sc::GameObject& content = w.createObject(contentName, parent);
+    content.addComponent<sc::SphereCollider>(kContentRadius).setTrigger(true);
+    return content;
+  });
+  world.templates().add(name, [name, contentName](sc::World& w, sc::Transform* parent) -> sc::GameObject& {
     sc::ConstructionScope scope(w);
     sc::GameObject& root = w.createObject(name, parent);
     root.addComponent<sc::SphereCollider>(kNetBodyRadius);
@@ -42,6 +55,7 @@ void NetTransformController::RegisterTemplate(sc::World& world, const std::strin
     body.setUseGravity(false);
     NetTransformController& net = root.addComponent<NetTransformController>();
     net.myRigidbody = body;
+    net.cachedFishColliderPrefab = contentName;
     for (int i = 0; i < kPerimeterPoints; ++i) {
       sc::GameObject& point = w.createObject("Perimeter" + std::to_string(i), &root.transform());
       const float angle = 6.2831853f * static_cast<float>(i) / kPerimeterPoints;
@@ -142,8 +156,64 @@ void NetTransformController::EnterWater() {
   if (sc::ClothBody* body = cloth.get()) {
     for (int i = 0; i < body->attachmentCount(); ++i) body->setAttachmentEnabled(i, false);
   }
+  takeCatch();
   if (!cathchedSphereControllers.empty()) placeContentCollider();
   GameController::OnNetEnteredWater.raise();
+}
+
+void NetTransformController::takeCatch() {
+  PlayerController* player = playerController.get();
+  const int netLevel = player ? player->CurrentNetUpgradeLevel() : 0;
+  const bool idleArcade = RemoteConfigLoader::IdleArcadeConfig.IsEnabled;
+  const bool experienced = RemoteConfigLoader::ExperiencedFisherConfig.IsEnabled;
+  const sc::Vec3 netStart = player ? player->NetStartPosition() : transform().position();
+  const std::vector<sc::Collider*> found = world().system<sc::PhysicsWorld>().overlapSphere(
+      landingSphereCentre(), landingSphereRadius(), targetLayerMask, sc::QueryTriggers::Collide);
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    TargetSphereController* target = found[i]->gameObject().getComponentInParent<TargetSphereController>();
+    if (!target) continue;
+    const float required = target->MinNetLevelToCatch();
+    const bool held = CanHold(required, netLevel, idleArcade, target->IsDiscoverable(), target->IsUndiscovered());
+    if (held) {
+      if (i == 0) OnCaughtFish.raise();
+      detachFromSchools(*target);
+      target->EnterNet(*this, netStart);
+      cathchedSphereControllers.emplace_back(*target);
+      cachedFishMass += std::max(required, 1.0f);
+    }
+    if (dynamic_cast<RubbishController*>(target)) continue;
+    if (held) {
+      greetNewSpecies(*target);
+    } else if (experienced && target->IsUndiscovered()) {
+      OnUnknownFish.raise();
+    } else {
+      OnTooBigFish.raise(static_cast<int>(std::ceil(required)), netLevel);
+      if (player) player->IsBlockedInput(true);
+    }
+  }
+}
+
+void NetTransformController::greetNewSpecies(TargetSphereController& target) {
+  const std::string& name = target.gameObject().name();
+  PlayerController* player = playerController.get();
+  if (player && player->CatchedFishes().count(name) > 0) return;
+  if (std::find(newFishesNames.begin(), newFishesNames.end(), name) != newFishesNames.end()) return;
+  newFishesNames.push_back(name);
+  if (!target.m_FishData) return;
+  Kestrel::FishTank::PersistentFishData record = target.m_FishData->SaveInfo();
+  if (record.IsCaught) return;
+  record.CatchDate = Data::DateTimeText::Format(
+      std::chrono::floor<std::chrono::seconds>(world().clock().nowUtc()));
+  record.IsCaught = true;
+  target.m_FishData->SaveInfo(record);
+}
+
+void NetTransformController::detachFromSchools(const TargetSphereController& target) const {
+  const LevelData* level = GameController::ThisLevel();
+  if (!level) return;
+  for (FishFlock::FishFlockController* school :
+       level->gameObject().getComponentsInChildren<FishFlock::FishFlockController>())
+    school->DetachFishFromFlock(target.transform());
 }
 
 void NetTransformController::placeContentCollider() {
@@ -198,15 +268,15 @@ void NetTransformController::PullNetFromWater() {
   OnBeforeNetPulledFromWater.raise();
   isPulling = false;
   while (!cathchedSphereControllers.empty()) {
-    if (sc::GameObject* held = cathchedSphereControllers.back().get()) held->setActive(false);
+    if (TargetSphereController* held = cathchedSphereControllers.back().get()) held->gameObject().setActive(false);
     cathchedSphereControllers.pop_back();
   }
   GameController::OnNetPulledFrowWater.raise();
 }
 
 void NetTransformController::PrepareToDestroy() {
-  for (const sc::Ref<sc::GameObject>& ref : cathchedSphereControllers)
-    if (sc::GameObject* held = ref.get()) held->setActive(false);
+  for (const sc::Ref<TargetSphereController>& ref : cathchedSphereControllers)
+    if (TargetSphereController* held = ref.get()) held->gameObject().setActive(false);
   cathchedSphereControllers.clear();
   if (sc::GameObject* content = cachedFishCollider.get()) world().destroy(*content);
 }

@@ -5,7 +5,9 @@
 // twice: ThrowNet and EnterWater ignore repeated calls.
 //
 // It lands when, after the throw, it touches a trigger tagged "Water"; it then takes the
-// catchable objects inside a sphere below and ahead of it in one go.
+// catchable objects inside a sphere below and ahead of it in one go: those its level reaches are
+// held and taken out of their schools, a fish too big for it blocks the fisherman's input until
+// the net-too-small offer answers.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -14,6 +16,7 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Types.h"
 #include "engine/physics/PhysicsQuery.h"
+#include "flock/NetContentHolder.h"
 
 #include <string>
 #include <vector>
@@ -29,8 +32,9 @@ class World;
 namespace Brindle::Gameplay {
 
 class PlayerController;
+class TargetSphereController;
 
-class NetTransformController : public sc::Behaviour {
+class NetTransformController : public sc::Behaviour, public NetContentHolder {
  public:
   static inline sc::Event<> OnNetHitWater;
   static inline sc::Event<> OnCaughtFish;
@@ -64,8 +68,10 @@ class NetTransformController : public sc::Behaviour {
   bool IsThrowed() const { return isThrowed; }
   bool IsInWater() const { return isInWater; }
   bool IsPulling() const { return isPulling; }
-  const std::vector<sc::Ref<sc::GameObject>>& CatchedSphereControllers() const { return cathchedSphereControllers; }
+  const std::vector<sc::Ref<TargetSphereController>>& CatchedSphereControllers() const { return cathchedSphereControllers; }
   float CachedFishMass() const { return cachedFishMass; }
+  // Where the held catch sits; the held objects follow it.
+  sc::Vec3 NetContentPoint() const override { return netContentOffsetPosition; }
 
   // The game's net: a small solid sphere on a kinematic body (so it meets the water's trigger) with
   // a ring of perimeter points that close below it in hand and open in flight.
@@ -97,6 +103,9 @@ class NetTransformController : public sc::Behaviour {
   void pullStep();
   void spinInFlight();
   void placeContentCollider();
+  void takeCatch();
+  void greetNewSpecies(TargetSphereController& target);
+  void detachFromSchools(const TargetSphereController& target) const;
 
   bool isThrowed = false;
   bool isInWater = false;
@@ -104,7 +113,7 @@ class NetTransformController : public sc::Behaviour {
   double pullStartTime = 0.0;
   float spinSpeed_ = 0.0f;
   sc::Ref<PlayerController> playerController;
-  std::vector<sc::Ref<sc::GameObject>> cathchedSphereControllers;
+  std::vector<sc::Ref<TargetSphereController>> cathchedSphereControllers;
   std::vector<std::string> newFishesNames;
   float cachedFishMass = 0.0f;
   sc::Ref<sc::GameObject> cachedFishCollider;

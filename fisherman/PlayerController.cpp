@@ -17,6 +17,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/TweenSystem.h"
 #include "fisherman/NetTransformController.h"
+#include "flock/FishFlockController.h"
+#include "flock/RubbishController.h"
+#include "flock/TargetSphereController.h"
 #include "services/PylonHandler.h"
 
 #include <algorithm>
@@ -385,11 +388,49 @@ void PlayerController::ListenLevelLoaded(int) {
   tweens.killAllOf(transform());
   tweens.rotateTo(transform(), sc::identityRotation(), kTurnDuration);
   if (sc::Animator* animator = _animator.get()) animator->setBool("LevelCompleted", false);
-  // The level's schools bring their entries once they exist in the level; until then it has none.
-  BuildTargets({});
+  BuildTargets(levelTargetSources());
   currentEnergy = energyUpgradeValue;
   raiseEnergyFraction(energyUpgradeValue / currentMaxEnergy(), false);
   isBlockedInput = false;
+}
+
+std::vector<TargetSource> PlayerController::levelTargetSources() {
+  std::vector<TargetSource> sources;
+  const LevelData* level = GameController::ThisLevel();
+  if (!level) return sources;
+  const bool experienced = RemoteConfigLoader::ExperiencedFisherConfig.IsEnabled;
+  const int loop = GameController::CalculateLoopIterationId(GameController::_currentUILevel);
+  for (const FishFlock::FishFlockController* school :
+       level->gameObject().getComponentsInChildren<FishFlock::FishFlockController>(true)) {
+    const FishFlock::FlockGfxProfile* profile = school->gfxProfile.get();
+    if (!profile) continue;
+    for (const FishFlock::FishVisualData& entry : profile->fishDatas) {
+      // The catchable's settings live on its template: read them from a copy made for the purpose.
+      sc::GameObject* probe = world().instantiate(entry.targetSphereController);
+      const TargetSphereController* target = probe ? probe->getComponent<TargetSphereController>() : nullptr;
+      if (!target) {
+        sc::log::warn("warning: the school entry \"{}\" names no catchable template", entry.targetSphereController);
+        if (probe) world().destroyImmediately(*probe);
+        continue;
+      }
+      TargetSource source;
+      source.name = probe->name();
+      source.isRubbish = dynamic_cast<const RubbishController*>(target) != nullptr;
+      source.isRare = target->IsRare();
+      source.targetAmount = entry.targetAmount;
+      source.percentageFromFlockAmount = entry.percentageFromFlockAmount;
+      source.fishesCount = profile->fishesCount;
+      const bool speciesIcon = experienced && target->m_FishData;
+      source.icon = speciesIcon ? target->m_FishData->Icon() : target->GetLevelLoopSprite(loop);
+      if (experienced && !source.isRubbish && target->m_FishData && !target->m_FishData->SaveInfo().IsVisibleInGame) {
+        source.isVisible = false;
+        source.icon = target->GetLevelLoopSprite(loop);
+      }
+      sources.push_back(std::move(source));
+      world().destroyImmediately(*probe);
+    }
+  }
+  return sources;
 }
 
 void PlayerController::BuildTargets(const std::vector<TargetSource>& sources) {
@@ -424,10 +465,10 @@ void PlayerController::BuildTargets(const std::vector<TargetSource>& sources) {
 void PlayerController::ListenBeforeNetPulledFromWater() {
   netPulledConnection_.disconnect();
   NetTransformController* net = currentNet.get();
-  const std::vector<sc::Ref<sc::GameObject>> caught =
-      net ? net->CatchedSphereControllers() : std::vector<sc::Ref<sc::GameObject>>{};
+  const std::vector<sc::Ref<TargetSphereController>> caught =
+      net ? net->CatchedSphereControllers() : std::vector<sc::Ref<TargetSphereController>>{};
   for (auto it = caught.rbegin(); it != caught.rend(); ++it)
-    if (const sc::GameObject* object = it->get()) ++catchedFishes[object->name()];
+    if (const TargetSphereController* target = it->get()) ++catchedFishes[target->gameObject().name()];
   if (tallyCatch) tallyCatch(RemoteConfigLoader::IdleArcadeConfig.IsEnabled);
   stopAllRoutines();
   startRoutine(settleCatch(!caught.empty()));

@@ -27,6 +27,7 @@
 namespace sc {
 class Animator;
 class MeshRenderer;
+class RopeBody;
 class TrajectoryPredictor;
 class Transform;
 }  // namespace sc
@@ -55,6 +56,11 @@ class PlayerController : public Kestrel::Pattern::SingletonMB<PlayerController> 
   sc::Ref<sc::Transform> targetFollower;
   sc::Ref<sc::Animator> _animator;
   sc::Ref<sc::Transform> playerCharacter;
+  // The rope from the hands to the net and its three particle attachments (-1: none).
+  sc::Ref<sc::RopeBody> rope;
+  int startAttach = -1;
+  int middleAndEndAttach = -1;
+  int betweenMiddleAndEndAttach = -1;
   sc::Vec3 inputOffset{0.0f};
   sc::Vec2 horizontalHideRange{-1.5f, 1.5f};
   sc::Vec2 verticalHideRange{-1.0f, 2.0f};
@@ -98,6 +104,10 @@ class PlayerController : public Kestrel::Pattern::SingletonMB<PlayerController> 
   float currentMaxEnergy() const { return initialPlayerData.initialEnergy + allUpgradeEnergySummary; }
   sc::Vec3 NetStartPosition() const;
   const Data::InitialPlayerDataScriptableObject& InitialPlayerData() const { return initialPlayerData; }
+  sc::RopeBody* Rope() const { return rope.get(); }
+  int BetweenMiddleAndEndAttach() const { return betweenMiddleAndEndAttach; }
+  int MiddleAndEndAttach() const { return middleAndEndAttach; }
+  sc::Transform* PlayerCharacter() const { return playerCharacter.get(); }
   bool IsBlockedInput() const { return isBlockedInput; }
   void IsBlockedInput(bool blocked) { isBlockedInput = blocked; }
   int CurrentNetUpgradeLevel() const { return currentNetUpgradeLevel; }
@@ -162,6 +172,8 @@ class PlayerController : public Kestrel::Pattern::SingletonMB<PlayerController> 
   void ListenLevelRestarted();
   void replaceNet(bool isCatched, bool withDelay);
   sc::Routine settleCatch(bool isCatched);
+  // The entries of the current level's school profiles, in school order.
+  std::vector<TargetSource> levelTargetSources();
   void raiseEnergyFraction(float fraction, bool animated);
   sc::Transform* characterTransform() const;
 

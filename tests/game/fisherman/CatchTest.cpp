@@ -1,0 +1,111 @@
+#include "tests/game/fisherman/FishermanFixture.h"
+
+#include "engine/core/Input.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "fisherman/FishermanRig.h"
+#include "flock/RubbishController.h"
+#include "flock/TargetSphereController.h"
+
+namespace fisher_test {
+namespace {
+
+using Brindle::Gameplay::TargetSphereController;
+
+// The net is dropped at kLanding; its catch sphere is centred one unit lower and half a unit
+// further out, with radius 1.25 for a net of size 1.
+constexpr sc::Vec3 kLanding{0.0f, 0.3f, 6.0f};
+constexpr sc::Vec3 kSphereCentre{0.0f, -0.7f, 6.5f};
+
+class CatchTest : public FishermanFixture {
+ protected:
+  CatchTest() : fisherman(Brindle::Gameplay::FishermanRig::Build(world, assets)) {
+    fisherman.initialPlayerData = data;
+    fisherman.currentEnergy = 10.0f;
+    GameController::IsDuringGameplay(true);
+    runFrames(1);
+    listen(NetTransformController::OnTooBigFish, [this](int required, int level) { tooBig.emplace_back(required, level); });
+    listen(NetTransformController::OnCaughtFish, [this] { ++caughtFirst; });
+  }
+
+  template <typename T = TargetSphereController>
+  T& addCatchable(const std::string& name, sc::Vec3 position, float requiredNetLevel = 0.0f) {
+    sc::ConstructionScope scope(world);
+    sc::GameObject& object = world.createObject(name);
+    object.transform().setPosition(position);
+    auto& collider = object.addComponent<sc::CapsuleCollider>(0.2f, 0.6f);
+    collider.setTrigger(true);
+    T& target = object.addComponent<T>();
+    target._collider = collider;
+    target.minNeLevelToCatch = requiredNetLevel;
+    return target;
+  }
+
+  NetTransformController& land() {
+    NetTransformController& net = *fisherman.CurrentNet();
+    net.transform().setPosition(kLanding);
+    net.EnterWater();
+    return net;
+  }
+
+  void pullHome() {
+    world.input().queuePointerDown({270, 300});
+    runFrames(6 * 60);
+    world.input().queuePointerUp();
+    runFrames(1);
+  }
+
+  PlayerController& fisherman;
+  std::vector<std::pair<int, int>> tooBig;
+  int caughtFirst = 0;
+};
+
+TEST_F(CatchTest, TheLandingHoldsWhatTheNetCanCarryAndShowsWhatIsTooBig) {
+  TargetSphereController& cod = addCatchable("Cod", kSphereCentre + sc::Vec3(0.3f, 0.0f, 0.0f));
+  TargetSphereController& whale = addCatchable("Whale", kSphereCentre + sc::Vec3(-0.9f, 0.0f, 0.0f), 2.5f);
+  TargetSphereController& faraway = addCatchable("Cod", kSphereCentre + sc::Vec3(0.0f, 0.0f, 1.6f));
+  addCatchable<Brindle::Gameplay::RubbishController>("Boot", kSphereCentre + sc::Vec3(0.0f, 0.0f, -0.8f), 4.0f);
+  runFrames(1);
+
+  NetTransformController& net = land();
+  ASSERT_EQ(net.CatchedSphereControllers().size(), 1u);
+  EXPECT_EQ(net.CatchedSphereControllers()[0].get(), &cod);
+  EXPECT_EQ(cod.Net(), &net);
+  EXPECT_EQ(whale.Net(), nullptr);
+  EXPECT_EQ(faraway.Net(), nullptr);
+  EXPECT_EQ(caughtFirst, 1);
+  // The too-big rubbish is left alone; the too-big fish asks for the offer and blocks the input.
+  EXPECT_EQ(tooBig, (std::vector<std::pair<int, int>>{{3, 0}}));
+  EXPECT_TRUE(fisherman.isBlockedInput);
+  EXPECT_FLOAT_EQ(net.CachedFishMass(), 1.0f);
+}
+
+TEST_F(CatchTest, AFirstColliderNotHeldDoesNotAnnounceTheCatch) {
+  addCatchable("Whale", kSphereCentre, 5.0f);
+  addCatchable("Cod", kSphereCentre + sc::Vec3(0.0f, 0.0f, 1.0f));
+  runFrames(1);
+  NetTransformController& net = land();
+  EXPECT_EQ(net.CatchedSphereControllers().size(), 1u);
+  EXPECT_EQ(caughtFirst, 0);
+}
+
+TEST_F(CatchTest, APulledCatchIsCountedByNameAndTheNetIsReplaced) {
+  addCatchable("Cod", kSphereCentre);
+  addCatchable("Cod", kSphereCentre + sc::Vec3(0.5f, 0.0f, 0.0f));
+  addCatchable<Brindle::Gameplay::RubbishController>("Boot", kSphereCentre + sc::Vec3(-0.5f, 0.0f, 0.0f));
+  runFrames(1);
+  NetTransformController* first = &land();
+  int netsBack = 0;
+  listen(GameController::OnNetPulledFrowWater, [&netsBack] { ++netsBack; });
+  pullHome();
+  EXPECT_EQ(netsBack, 1);
+  EXPECT_EQ(fisherman.CatchedFishes()["Cod"], 2);
+  EXPECT_EQ(fisherman.CatchedFishes()["Boot"], 1);
+  ASSERT_NE(fisherman.CurrentNet(), nullptr);
+  EXPECT_NE(fisherman.CurrentNet(), first);
+  EXPECT_FALSE(fisherman.CurrentNet()->IsThrowed());
+  EXPECT_EQ(world.findObject("Cod"), nullptr);  // held objects leave the water with the net
+}
+
+}  // namespace
+}  // namespace fisher_test
