@@ -10,7 +10,6 @@
 #include "fishtank/FishData.h"
 #include "fishtank/FishInventoryData.h"
 #include "flock/FlockGfxProfile.h"
-#include "fisherman/InitialPlayerDataScriptableObject.h"
 #include "goals/RubbishMissionDataScriptableObject.h"
 #include "ui/localization/LocalizationData.h"
 
