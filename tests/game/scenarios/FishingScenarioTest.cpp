@@ -11,6 +11,7 @@
 #include "engine/physics/TrajectoryPredictor.h"
 #include "fisherman/NetTransformController.h"
 #include "fisherman/PlayerController.h"
+#include "flock/TargetSphereController.h"
 #include "scenes/SceneList.h"
 #include "services/PylonHandler.h"
 #include "tests/support/TempDirectory.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -50,6 +52,9 @@ struct FishingRun {
   int fails = 0;
   int interstitials = 0;
   float energyAfterThrow = 0.0f;
+  std::vector<std::string> held;
+  std::vector<std::pair<int, int>> tooBig;
+  std::map<std::string, int> caught;
   std::vector<std::string> log;
 };
 
@@ -67,7 +72,7 @@ class FishingScenarioTest : public ::testing::Test {
 
   // onLevelStarted runs when a level starts, after the fisherman has prepared it.
   FishingRun play(const std::string& script, std::function<void(PlayerController&)> onLevelStarted = {},
-                  bool startEveryLevel = false) {
+                  bool startEveryLevel = false, std::function<void(sc::World&, sc::Vec3)> onThrown = {}) {
     GameController::ResetStaticState();
     RemoteConfigLoader::ResetToDefaults();
     sc::LaunchOptions options;
@@ -92,19 +97,29 @@ class FishingScenarioTest : public ::testing::Test {
           if (PlayerController* fisherman = PlayerController::Instance(); fisherman && onLevelStarted)
             onLevelStarted(*fisherman);
         }));
-        connections.emplace_back(PlayerController::OnNetThrown.subscribe([&run] {
+        connections.emplace_back(PlayerController::OnNetThrown.subscribe([&run, &world, onThrown] {
           ++run.throws;
           PlayerController* fisherman = PlayerController::Instance();
           const auto& hit = fisherman->trajectoryPredictor->hit();
           if (hit) run.predictedLanding = hit->point;
           run.launchVelocity = fisherman->throwPredictVector;
+          if (hit && onThrown) onThrown(world, hit->point);
         }));
+        connections.emplace_back(NetTransformController::OnTooBigFish.subscribe(
+            [&run](int required, int netLevel) { run.tooBig.emplace_back(required, netLevel); }));
         connections.emplace_back(NetTransformController::OnNetHitWater.subscribe([&run, &world] {
           run.landing = PlayerController::Instance()->CurrentNet()->transform().position();
           run.landingTime = world.time().time;
           run.energyAfterThrow = PlayerController::Instance()->currentEnergy;
         }));
-        connections.emplace_back(GameController::OnNetPulledFrowWater.subscribe([&run] { ++run.netsBack; }));
+        connections.emplace_back(GameController::OnNetEnteredWater.subscribe([&run] {
+          for (const auto& held : PlayerController::Instance()->CurrentNet()->CatchedSphereControllers())
+            if (held) run.held.push_back(held->gameObject().name());
+        }));
+        connections.emplace_back(GameController::OnNetPulledFrowWater.subscribe([&run] {
+          ++run.netsBack;
+          run.caught = PlayerController::Instance()->CatchedFishes();
+        }));
         connections.emplace_back(GameController::OnLevelComplete.subscribe([&run] { ++run.completes; }));
         connections.emplace_back(GameController::OnLevelFail.subscribe([&run] { ++run.fails; }));
         connections.emplace_back(Kestrel::Distribution::PylonHandler::OnInterstitialRequested.subscribe(
@@ -121,14 +136,27 @@ class FishingScenarioTest : public ::testing::Test {
   sc::test::TempDirectory folder;
 };
 
+Brindle::Gameplay::TargetSource target(const std::string& name, int amount) {
+  Brindle::Gameplay::TargetSource source;
+  source.name = name;
+  source.targetAmount = amount;
+  source.fishesCount = 20;
+  source.percentageFromFlockAmount = 1.0f;
+  return source;
+}
+
 // A target the level cannot meet with one pull, so the energy decides the attempt.
-void addOpenTarget(PlayerController& fisherman) {
-  Brindle::Gameplay::TargetSource cod;
-  cod.name = "Cod";
-  cod.targetAmount = 5;
-  cod.fishesCount = 20;
-  cod.percentageFromFlockAmount = 1.0f;
-  fisherman.BuildTargets({cod});
+void addOpenTarget(PlayerController& fisherman) { fisherman.BuildTargets({target("Cod", 5)}); }
+
+// Catchables of the species' templates where the net's catch sphere will be.
+std::function<void(sc::World&, sc::Vec3)> placeAtLanding(std::vector<std::string> species) {
+  return [species](sc::World& world, sc::Vec3 landing) {
+    float side = -0.3f;
+    for (const std::string& name : species) {
+      world.instantiate(name, landing + sc::Vec3(side, -1.0f, 0.3f), sc::identityRotation());
+      side += 0.3f;
+    }
+  };
 }
 
 TEST_F(FishingScenarioTest, ADragAndReleaseThrowsWhereThePredictionSaidAndHoldingBringsItBack) {
@@ -186,6 +214,29 @@ TEST_F(FishingScenarioTest, RunningOutOfEnergyWithATargetOpenFailsANormalLevelAn
     EXPECT_EQ(run.fails, c.fails) << "level " << c.levelNumber;
     EXPECT_EQ(run.completes, c.completes) << "level " << c.levelNumber;
   }
+}
+
+TEST_F(FishingScenarioTest, FishInTheNetAreCountedByNameAndMeetingTheTargetsWinsLevelOne) {
+  const FishingRun run = play(
+      kThrowAndPull, [](PlayerController& fisherman) { fisherman.BuildTargets({target("Anchovy", 2)}); }, false,
+      placeAtLanding({"Anchovy", "Anchovy"}));
+  EXPECT_EQ(run.held, (std::vector<std::string>{"Anchovy", "Anchovy"}));
+  EXPECT_EQ(run.netsBack, 1);
+  EXPECT_EQ(run.caught, (std::map<std::string, int>{{"Anchovy", 2}}));
+  EXPECT_EQ(run.completes, 1);
+  EXPECT_EQ(run.interstitials, 0);
+  EXPECT_EQ(run.fails, 0);
+}
+
+TEST_F(FishingScenarioTest, AFishTooBigForTheNetStaysInTheWaterAndHoldsTheFisherman) {
+  const FishingRun run = play(
+      kThrowAndPull, [](PlayerController& fisherman) { fisherman.BuildTargets({target("Anchovy", 2)}); }, false,
+      placeAtLanding({"Marlin", "Anchovy"}));
+  EXPECT_EQ(run.held, (std::vector<std::string>{"Anchovy"}));
+  EXPECT_EQ(run.tooBig, (std::vector<std::pair<int, int>>{{3, 0}}));
+  // Until the net-too-small offer answers, holding does not pull.
+  EXPECT_EQ(run.netsBack, 0);
+  EXPECT_EQ(run.completes + run.fails, 0);
 }
 
 }  // namespace
