@@ -71,19 +71,27 @@ class CatchablesTest : public ::testing::Test {
   RuntimeBinding binding;
 };
 
-TEST_F(CatchablesTest, TargetsInsideASphereAreFoundByOverlap) {
+TEST_F(CatchablesTest, TargetsInsideASphereAreFoundByOverlapWhereverTheyMoved) {
   spawn("Sardine", {0.0f, 0.0f, 0.0f});
-  spawn("Sardine", {1.0f, 0.0f, 0.5f});
+  TargetSphereController& leaving = spawn("Sardine", {1.0f, 0.0f, 0.5f});
   spawn<RubbishController>("Rubbish_Can", {-0.5f, 0.0f, 1.0f});
-  spawn("Sardine", {6.0f, 0.0f, 0.0f});
+  TargetSphereController& arriving = spawn("Perch", {6.0f, 0.0f, 0.0f});
   spawn<EnergyBarrelController>("EnergyBarrel", {0.0f, 0.0f, -7.0f});
+  const auto foundNear = [this] {
+    std::vector<std::string> found;
+    for (sc::Collider* collider : world.system<sc::PhysicsWorld>().overlapSphere({0.0f, 0.0f, 0.0f}, 2.0f))
+      if (auto* target = collider->gameObject().getComponent<TargetSphereController>())
+        found.push_back(target->gameObject().name());
+    std::sort(found.begin(), found.end());
+    return found;
+  };
   run(1);
-  std::vector<std::string> found;
-  for (sc::Collider* collider : world.system<sc::PhysicsWorld>().overlapSphere({0.0f, 0.0f, 0.0f}, 2.0f))
-    if (auto* target = collider->gameObject().getComponent<TargetSphereController>())
-      found.push_back(target->gameObject().name());
-  std::sort(found.begin(), found.end());
-  EXPECT_EQ(found, (std::vector<std::string>{"Rubbish_Can", "Sardine", "Sardine"}));
+  EXPECT_EQ(foundNear(), (std::vector<std::string>{"Rubbish_Can", "Sardine", "Sardine"}));
+  // Schools move their fish every frame; once synced, the query sees where they are now.
+  leaving.transform().setPosition({9.0f, 0.0f, 9.0f});
+  arriving.transform().setPosition({0.5f, 0.0f, -0.5f});
+  world.system<sc::PhysicsWorld>().syncTransforms();
+  EXPECT_EQ(foundNear(), (std::vector<std::string>{"Perch", "Rubbish_Can", "Sardine"}));
 }
 
 TEST_F(CatchablesTest, SpeciesTemplatesCarryTheirCatalogueEntry) {
