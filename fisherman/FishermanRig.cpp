@@ -1,5 +1,6 @@
 #include "fisherman/FishermanRig.h"
 
+#include "engine/art/ArtPrefabs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -11,6 +12,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "fisherman/NetTransformController.h"
 #include "fisherman/PlayerController.h"
+#include "fisherman/RopeController.h"
+#include "flock/FlockPredator.h"
+#include "engine/render/Animator.h"
+#include "engine/render/LineRenderer.h"
+
+#include <string_view>
 
 #include <memory>
 
@@ -28,12 +35,24 @@ std::shared_ptr<sc::Material> tinted(sc::Color color, const char* name) {
   return material;
 }
 
+sc::Transform* findInChildren(sc::Transform& root, std::string_view name) {
+  for (sc::Transform* child : root.children()) {
+    if (child->gameObject().name() == name) return child;
+    if (sc::Transform* found = findInChildren(*child, name)) return found;
+  }
+  return nullptr;
+}
+
 void buildWater(sc::World& world) {
   sc::GameObject& water = world.createObject("Water");
   water.setTag("Water");
   water.setLayer(FishermanRig::kWaterLayer);
   water.transform().setPosition({0.0f, -kWaterSize.y * 0.5f, kWaterSize.z * 0.5f});
   water.addComponent<sc::BoxCollider>(kWaterSize).setTrigger(true);
+  sc::art::WaterSettings surface;
+  surface.size = {kWaterSize.x, kWaterSize.z};
+  sc::GameObject& look = sc::art::buildWater(world, &water.transform(), surface);
+  look.transform().setLocalPosition({0.0f, kWaterSize.y * 0.5f, 0.0f});
 }
 
 }  // namespace
@@ -47,10 +66,9 @@ PlayerController& FishermanRig::Build(sc::World& world, const sc::AssetDatabase&
   root.setLayer(19);
   root.transform().setPosition(kFishermanPosition);
 
-  sc::GameObject& model = world.createObject("Character", &root.transform());
-  model.addComponent<sc::MeshRenderer>(std::make_shared<sc::Mesh>(sc::Mesh::cylinder(0.3f, 1.6f)),
-                                       tinted({0.9f, 0.55f, 0.2f, 1.0f}, "Fisherman"));
-  model.transform().setLocalPosition({0.0f, 0.8f, 0.0f});
+  sc::GameObject& model = sc::art::buildFisherman(world, &root.transform());
+  model.setName("Character");
+  sc::Transform* ropeHand = findInChildren(model.transform(), "RopeTarget");
 
   sc::GameObject& solver = world.createObject("ClothSolver");
   sc::GameObject& circle = world.createObject("DestinationCircle");
@@ -59,6 +77,7 @@ PlayerController& FishermanRig::Build(sc::World& world, const sc::AssetDatabase&
   sc::GameObject& follower = world.createObject("TargetFollower");
   follower.transform().setPosition({0.0f, 0.0f, 4.0f});
   sc::GameObject& predator = world.createObject("FlockPredator");
+  FishFlock::FlockPredator& fleePoint = predator.addComponent<FishFlock::FlockPredator>();
   sc::GameObject& aim = world.createObject("AimObject", &root.transform());
 
   sc::TrajectoryPredictor& predictor = root.addComponent<sc::TrajectoryPredictor>();
@@ -70,11 +89,18 @@ PlayerController& FishermanRig::Build(sc::World& world, const sc::AssetDatabase&
   fisherman.initialPlayerData = Data::InitialPlayerDataScriptableObject::Load(assets);
   fisherman.clothSolver = solver.transform();
   fisherman.trajectoryPredictor = predictor;
-  fisherman.flockPredator = predator.transform();
+  fisherman.flockPredator = fleePoint;
   fisherman.aimObject = aim.transform();
   fisherman.destinationCircle = circleRenderer;
   fisherman.targetFollower = follower.transform();
   fisherman.playerCharacter = model.transform();
+  fisherman._animator = model.getComponent<sc::Animator>();
+
+  sc::GameObject& ropeObject = sc::art::buildRope(world);
+  RopeController& rope = ropeObject.addComponent<RopeController>();
+  rope.ropeMeshRenderer = ropeObject.getComponent<sc::LineRenderer>();
+  rope.playerController = fisherman;
+  rope.handPoint = ropeHand;
   return fisherman;
 }
 

@@ -1,6 +1,7 @@
 #include "fisherman/NetTransformController.h"
 
 #include "core/DateTimeText.h"
+#include "engine/art/ArtPrefabs.h"
 #include "core/GameController.h"
 #include "core/RemoteConfigLoader.h"
 #include "engine/core/GameObject.h"
@@ -36,6 +37,7 @@ constexpr float kMaxSpin = 100000.0f;
 constexpr int kPerimeterPoints = 8;
 constexpr float kNetBodyRadius = 0.3f;
 constexpr float kContentRadius = 0.6f;
+constexpr float kNetLookRadius = 1.0f;
 
 }  // namespace
 
@@ -56,6 +58,8 @@ void NetTransformController::RegisterTemplate(sc::World& world, const std::strin
     NetTransformController& net = root.addComponent<NetTransformController>();
     net.myRigidbody = body;
     net.cachedFishColliderPrefab = contentName;
+    sc::GameObject& look = sc::art::buildNet(w, &root.transform(), sc::art::NetLayout{kNetLookRadius, 4, 16});
+    net.meshRenderer = look.getComponent<sc::MeshRenderer>();
     for (int i = 0; i < kPerimeterPoints; ++i) {
       sc::GameObject& point = w.createObject("Perimeter" + std::to_string(i), &root.transform());
       const float angle = 6.2831853f * static_cast<float>(i) / kPerimeterPoints;

@@ -18,6 +18,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "fisherman/NetTransformController.h"
 #include "flock/FishFlockController.h"
+#include "flock/FlockPredator.h"
 #include "flock/RubbishController.h"
 #include "flock/TargetSphereController.h"
 #include "services/PylonHandler.h"
@@ -36,6 +37,9 @@ constexpr float kClothDampingInWater = 0.999f;
 constexpr float kClothDampingAfterPull = 0.99f;
 constexpr float kVictoryTurnDegrees = -160.0f;
 constexpr float kTurnDuration = 1.0f;
+// Fish keep clear of the net in hand a little and flee the net in the water.
+constexpr float kFleeRadiusInHand = 1.0f;
+constexpr float kFleeRadiusNetInWater = 6.0f;
 
 bool walkingVariant() {
   return RemoteConfigLoader::IdleArcadeConfig.IsEnabled || RemoteConfigLoader::DynamicControlConfig.IsEnabled;
@@ -117,8 +121,8 @@ void PlayerController::OnUpdate() {
   if (input.pointerPressed()) handlePress(input.pointerPosition());
   if (input.pointerHeld()) handleHeld(input.pointerPosition());
   if (input.pointerReleased()) handleRelease();
-  if (sc::Transform* predator = flockPredator.get(); predator && currentNet)
-    predator->setPosition(currentNet->transform().position());
+  if (FishFlock::FlockPredator* predator = flockPredator.get(); predator && currentNet)
+    predator->transform().setPosition(currentNet->transform().position());
 }
 
 void PlayerController::handlePress(sc::Vec2 pointer) {
@@ -141,7 +145,7 @@ void PlayerController::handleHeld(sc::Vec2 pointer) {
     predictAim(pointer);
   } else if (net.IsInWater() && circle && flockPredator) {
     sc::Transform& circleTransform = circle->transform();
-    const sc::Vec3 predator = flockPredator->position();
+    const sc::Vec3 predator = flockPredator->transform().position();
     circleTransform.setPosition({predator.x, circleTransform.position().y, predator.z});
   }
   if (sc::Transform* follower = targetFollower.get(); follower && circle)
@@ -282,6 +286,7 @@ sc::Routine PlayerController::ChangeNet(bool isCatched, bool withDelay) {
   fresh = freshRef.get();
   if (!fresh) co_return;
   if (sc::ClothBody* cloth = fresh->cloth.get()) cloth->setDamping(kClothDampingInHand);
+  if (FishFlock::FlockPredator* predator = flockPredator.get()) predator->fleeRadius = kFleeRadiusInHand;
   currentNet = fresh;
   subscribeToNet(*fresh);
   if (sc::MeshRenderer* mesh = fresh->meshRenderer.get()) mesh->setEnabled(true);
@@ -308,6 +313,7 @@ void PlayerController::unsubscribeFromNet() {
 void PlayerController::ListenNetEnteredWater() {
   netEnteredWaterConnection_.disconnect();
   setClothDamping(kClothDampingInWater);
+  if (FishFlock::FlockPredator* predator = flockPredator.get()) predator->fleeRadius = kFleeRadiusNetInWater;
 }
 
 void PlayerController::ListenNetUpgraded(int level, float value, bool) {
@@ -319,7 +325,7 @@ void PlayerController::ListenNetUpgraded(int level, float value, bool) {
 void PlayerController::ListenLevelRestarted() {
   if (NetTransformController* net = currentNet.get()) net->StopPullTheNet();
   replaceNet(false, false);
-  if (sc::Transform* predator = flockPredator.get()) predator->setPosition(NetStartPosition());
+  if (FishFlock::FlockPredator* predator = flockPredator.get()) predator->transform().setPosition(NetStartPosition());
   startClickPosition = sc::Vec2(0.0f);
 }
 

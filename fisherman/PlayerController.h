@@ -32,6 +32,10 @@ class TrajectoryPredictor;
 class Transform;
 }  // namespace sc
 
+namespace FishFlock {
+class FlockPredator;
+}
+
 namespace Brindle::Gameplay {
 
 class NetTransformController;
@@ -50,7 +54,7 @@ class PlayerController : public Kestrel::Pattern::SingletonMB<PlayerController> 
   std::string netTransformControllerPrefab = "Net";
   sc::Ref<sc::Transform> clothSolver;  // parent of every net
   sc::Ref<sc::TrajectoryPredictor> trajectoryPredictor;
-  sc::Ref<sc::Transform> flockPredator;  // the point that fish flee
+  sc::Ref<FishFlock::FlockPredator> flockPredator;  // the point that fish flee
   sc::Ref<sc::Transform> aimObject;
   sc::Ref<sc::MeshRenderer> destinationCircle;
   sc::Ref<sc::Transform> targetFollower;

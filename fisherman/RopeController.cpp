@@ -1,9 +1,11 @@
 #include "fisherman/RopeController.h"
 
 #include "core/GameController.h"
+#include "engine/core/Transform.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleEffect.h"
+#include "fisherman/NetTransformController.h"
 #include "fisherman/PlayerController.h"
 
 #include <algorithm>
@@ -17,6 +19,9 @@ const T* entryFor(const std::vector<T>& entries, int level) {
   if (entries.empty()) return nullptr;
   return &entries[static_cast<std::size_t>(std::clamp(level, 0, static_cast<int>(entries.size()) - 1))];
 }
+
+constexpr int kRopePoints = 12;
+constexpr float kSlack = 0.6f;
 
 }  // namespace
 
@@ -38,6 +43,24 @@ void RopeController::ListenUpgraded(bool withFx) {
   }
   if (withFx)
     if (sc::ParticleEffect* particles = upgradeParticles.get()) particles->play();
+}
+
+void RopeController::OnLateUpdate() {
+  const PlayerController* fisherman = playerController.get();
+  sc::LineRenderer* line = ropeMeshRenderer.get();
+  const sc::Transform* hand = handPoint.get();
+  const NetTransformController* net = fisherman ? fisherman->CurrentNet() : nullptr;
+  if (!line || !hand || !net) return;
+  const sc::Vec3 from = hand->position();
+  const sc::Vec3 to = net->transform().position();
+  const float sag = kSlack / (1.0f + glm::distance(from, to) * 0.25f);
+  std::vector<sc::Vec3> points;
+  points.reserve(kRopePoints);
+  for (int i = 0; i < kRopePoints; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(kRopePoints - 1);
+    points.push_back(from + (to - from) * t - sc::Vec3(0.0f, sag * 4.0f * t * (1.0f - t), 0.0f));
+  }
+  line->setPoints(std::move(points));
 }
 
 }  // namespace Brindle::Gameplay

@@ -1,7 +1,8 @@
 #pragma once
 // The rope's look follows the upgrades: its material by the rope level, its texture by the speed
 // level. It reads the levels from the fisherman, which therefore must hear the upgrade events
-// first (create the fisherman before the rope).
+// first (create the fisherman before the rope). Each frame the line hangs from the hand point to
+// the current net, sagging less the further the net is thrown.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -14,6 +15,7 @@ namespace sc {
 class LineRenderer;
 class Material;
 class ParticleEffect;
+class Transform;
 }  // namespace sc
 
 namespace Brindle::Gameplay {
@@ -27,11 +29,13 @@ class RopeController : public sc::Behaviour {
   std::vector<std::shared_ptr<sc::Material>> ropeUpgradeMaterials;
   std::vector<std::string> ropeSpeedUpgradeTextures;
   sc::Ref<PlayerController> playerController;
+  sc::Ref<sc::Transform> handPoint;
 
   void ListenUpgraded(bool withFx);
 
  protected:
   void OnCreate() override;
+  void OnLateUpdate() override;
 };
 
 }  // namespace Brindle::Gameplay
