@@ -6,6 +6,10 @@
 #include "fisherman/FishermanRig.h"
 #include "flock/RubbishController.h"
 #include "flock/TargetSphereController.h"
+#include "fishtank/FishData.h"
+
+#include <chrono>
+#include <memory>
 
 namespace fisher_test {
 namespace {
@@ -105,6 +109,28 @@ TEST_F(CatchTest, APulledCatchIsCountedByNameAndTheNetIsReplaced) {
   EXPECT_NE(fisherman.CurrentNet(), first);
   EXPECT_FALSE(fisherman.CurrentNet()->IsThrowed());
   EXPECT_EQ(world.findObject("Cod"), nullptr);  // held objects leave the water with the net
+}
+
+TEST_F(CatchTest, AFirstCatchOfASpeciesStoresItsDateOnceAndLaterCatchesKeepIt) {
+  world.clock().setFixedStart(sc::Clock::parseIso8601("2026-03-04T05:06:07Z")->first, std::chrono::seconds(0));
+  auto species = std::make_shared<Kestrel::FishTank::FishData>();
+  species->assetName = "Cod";
+  TargetSphereController& cod = addCatchable("Cod", kSphereCentre);
+  cod.m_FishData = species;
+  addCatchable("Cod", kSphereCentre + sc::Vec3(0.4f, 0.0f, 0.0f)).m_FishData = species;
+  runFrames(1);
+  land();
+  const Kestrel::FishTank::PersistentFishData first = species->SaveInfo();
+  EXPECT_TRUE(first.IsCaught);
+  EXPECT_EQ(first.CatchDate, "03/04/2026 05:06:07");
+
+  pullHome();
+  world.clock().advance(3600.0);
+  addCatchable("Cod", kSphereCentre).m_FishData = species;
+  runFrames(1);
+  fisherman.CatchedFishes().clear();  // a new level: the kind is new again, the species is not
+  land();
+  EXPECT_EQ(species->SaveInfo().CatchDate, "03/04/2026 05:06:07");
 }
 
 }  // namespace
