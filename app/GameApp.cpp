@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "app/GameRenderer.h"
 #include "app/HeadlessRunner.h"
 #include "app/StopSignal.h"
 #include "app/WindowedRunner.h"
@@ -122,9 +123,7 @@ void GameApp::useOffscreenRenderer(bool on) {
     render.setBackend(nullptr);
     return;
   }
-  auto gl = std::make_unique<GlBackend>(*world_, offscreen_->surface());
-  gl->setLetterbox(false);
-  render.setBackend(std::move(gl));
+  GameRenderer::install(*world_, offscreen_->surface(), false);
 }
 
 void GameApp::takeScreenshot() {

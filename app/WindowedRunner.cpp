@@ -1,6 +1,7 @@
 #include "app/WindowedRunner.h"
 
 #include "app/GameApp.h"
+#include "app/GameRenderer.h"
 #include "engine/core/World.h"
 #include "engine/gl/GlBackend.h"
 #include "engine/render/RenderSystem.h"
@@ -120,7 +121,7 @@ bool WindowedRunner::open() {
 
 void WindowedRunner::run(GameApp& app) {
   World& world = app.world();
-  world.system<RenderSystem>().setBackend(std::make_unique<GlBackend>(world, GlSurface{}));
+  GameRenderer::install(world, GlSurface{}, true);
   updateScreenSize(world);
   const auto start = std::chrono::steady_clock::now();
   world.setRealTimeSource(
