@@ -28,6 +28,8 @@ namespace {
 constexpr sc::Vec3 kWaterSize{80.0f, 2.0f, 60.0f};
 // Long enough for the highest throw the rope allows.
 constexpr float kPredictionSeconds = 4.0f;
+// About the reach of the net's catch at full size (1.2 times this for a net of size 1).
+constexpr float kCircleRadius = 1.0f;
 
 std::shared_ptr<sc::Material> tinted(sc::Color color, const char* name) {
   auto material = std::make_shared<sc::Material>("Standard", name);
@@ -73,7 +75,8 @@ PlayerController& FishermanRig::Build(sc::World& world, const sc::AssetDatabase&
   sc::GameObject& solver = world.createObject("ClothSolver");
   sc::GameObject& circle = world.createObject("DestinationCircle");
   sc::MeshRenderer& circleRenderer = circle.addComponent<sc::MeshRenderer>(
-      std::make_shared<sc::Mesh>(sc::Mesh::cylinder(0.5f, 0.02f)), tinted({1.0f, 1.0f, 1.0f, 0.6f}, "AimCircle"));
+      std::make_shared<sc::Mesh>(sc::Mesh::cylinder(kCircleRadius, 0.02f)),
+      tinted({1.0f, 0.92f, 0.45f, 0.7f}, "AimCircle"));
   sc::GameObject& follower = world.createObject("TargetFollower");
   follower.transform().setPosition({0.0f, 0.0f, 4.0f});
   sc::GameObject& predator = world.createObject("FlockPredator");

@@ -94,6 +94,13 @@ void NetTransformController::Initialize() {
 void NetTransformController::MovePerimeterPointsDown(float duration) {
   const float netSize = playerController ? playerController->CurrentNetSize() : 1.0f;
   sc::TweenSystem& tweens = world().system<sc::TweenSystem>();
+  if (sc::MeshRenderer* mesh = meshRenderer.get()) {
+    tweens.killAllOf(mesh->transform());
+    if (duration <= 0.0f)
+      mesh->transform().setLocalScale(sc::Vec3(kClosedPerimeterScale));
+    else
+      tweens.scaleTo(mesh->transform(), sc::Vec3(kClosedPerimeterScale), duration * 0.5f);
+  }
   for (const sc::Ref<sc::Transform>& ref : perimeters) {
     sc::Transform* point = ref.get();
     if (!point) continue;
@@ -129,6 +136,11 @@ void NetTransformController::ThrowNet(sc::Vec3, const std::vector<sc::Vec3>& poi
         .setEase(localMoveUpCurve)
         .setDelay(delayIn(1.0f));
   }
+  // The drawn net opens with its rim.
+  if (sc::MeshRenderer* mesh = meshRenderer.get())
+    tweens.scaleTo(mesh->transform(), sc::Vec3(1.0f), perimeterPointsScaleDuration)
+        .setEase(scaleCurve)
+        .setDelay(delayIn(netSize / 10.0f));
   if (!points.empty()) tweens.followPath(transform(), points, flyDuration);
   // The body stays kinematic so the path alone moves the net; the spin is applied per frame.
   spinSpeed_ = random.value() > 0.5f ? netAfterThrowAngularVelocity : -netAfterThrowAngularVelocity;
