@@ -4,6 +4,7 @@
 #include "app/GameRenderer.h"
 #include "engine/core/World.h"
 #include "engine/gl/GlBackend.h"
+#include "engine/gl/GlDriver.h"
 #include "engine/render/RenderSystem.h"
 
 #include <SDL.h>
@@ -108,6 +109,7 @@ bool WindowedRunner::open() {
     return false;
   }
   context_ = SDL_GL_CreateContext(window_);
+  GlDriver::keepLoaded();
   if (!context_) {
     std::cerr << "error: this display offers no OpenGL 4.3 core context: " << SDL_GetError() << '\n';
     return false;

@@ -1,9 +1,9 @@
 #include "engine/gl/OffscreenGlContext.h"
 
+#include "engine/gl/GlDriver.h"
+
 #include <SDL.h>
-#include <dlfcn.h>
 #include <epoxy/gl.h>
-#include <link.h>
 
 #include <string_view>
 #include <vector>
@@ -18,20 +18,6 @@ bool hasDisplay() {
   const char* x11 = SDL_getenv("DISPLAY");
   const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
   return (x11 && *x11) || (wayland && *wayland);
-}
-
-// Once loaded, the GL driver stays for the life of the process: loading it again for every
-// context costs a fresh start of its compiler, and its long-lived allocations would look leaked.
-void keepDriverLoaded() {
-  std::vector<std::string> drivers;
-  dl_iterate_phdr(
-      [](dl_phdr_info* info, size_t, void* found) {
-        const std::string_view path = info->dlpi_name ? info->dlpi_name : "";
-        if (path.ends_with("_dri.so")) static_cast<std::vector<std::string>*>(found)->emplace_back(path);
-        return 0;
-      },
-      &drivers);
-  for (const std::string& driver : drivers) dlopen(driver.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 }  // namespace
@@ -73,7 +59,7 @@ bool OffscreenGlContext::open(const char* videoDriver, int width, int height, st
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) return fail(std::string("no OpenGL 4.3 core context: ") + SDL_GetError());
   if (epoxy_gl_version() < kLeastGlVersion) return fail("the context is older than OpenGL 4.3");
-  keepDriverLoaded();
+  GlDriver::keepLoaded();
   target_ = GlFramebuffer::withColorAndDepth(width, height);
   if (!target_) return fail("no offscreen framebuffer");
   return true;
