@@ -7,8 +7,11 @@
 #include "core/ZoningController.h"
 #include "engine/core/World.h"
 #include "engine/math/Rotation.h"
+#include "engine/art/ArtPrefabs.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/ParticleEffect.h"
+#include "engine/render/RenderSystem.h"
 #include "fisherman/FishermanRig.h"
 #include "goals/RubbishMissionDataScriptableObject.h"
 #include "scenes/LevelOneAutoStart.h"
@@ -21,6 +24,7 @@ namespace {
 // High above the fisherman, looking down over the water.
 constexpr sc::Vec3 kCameraPosition{0.0f, 14.0f, -9.0f};
 constexpr sc::Vec3 kCameraAngles{50.0f, 0.0f, 0.0f};
+constexpr sc::Color kSky{0.55f, 0.78f, 0.93f};
 
 sc::ParticleSettings confettiBurst() {
   sc::ParticleSettings burst;
@@ -37,6 +41,24 @@ sc::ParticleSettings confettiBurst() {
   return burst;
 }
 
+// Daylight, the beach the fisherman stands on and the sea bed: looks only, nothing collides.
+void addScenery(sc::World& world) {
+  sc::GameObject& sun = world.createObject("Sun");
+  sun.transform().setRotation(sc::rotationFromEuler({50.0f, -30.0f, 0.0f}));
+  sc::Light& light = sun.addComponent<sc::Light>();
+  light.setIntensity(1.1f);
+  light.setCastsShadows(true);
+
+  sc::RenderSettings& settings = world.system<sc::RenderSystem>().settings();
+  settings.ambientColor = {0.42f, 0.46f, 0.52f};
+  settings.fogEnabled = true;
+  settings.fogColor = kSky;
+  settings.fogDensity = 0.012f;
+
+  sc::art::buildShoreline(world).transform().setPosition({0.0f, 0.0f, FishermanRig::kFishermanPosition.z});
+  sc::art::buildSeaBed(world).transform().setPosition({0.0f, -2.5f, 20.0f});
+}
+
 }  // namespace
 
 void buildGameSceneCommon(sc::World& world) {
@@ -46,7 +68,8 @@ void buildGameSceneCommon(sc::World& world) {
   cameraObject.setTag("MainCamera");
   cameraObject.transform().setPosition(kCameraPosition);
   cameraObject.transform().setRotation(sc::rotationFromEuler(kCameraAngles));
-  cameraObject.addComponent<sc::Camera>();
+  cameraObject.addComponent<sc::Camera>().setBackgroundColor(kSky);
+  addScenery(world);
 
   world.createObject("SceneLoad").addComponent<SceneLoad>();
 
