@@ -7,16 +7,7 @@ cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 
-xvfb_pid=""
-cleanup() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true; }
-trap cleanup EXIT
-if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
-  display=":$((90 + RANDOM % 9))"
-  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  export DISPLAY="$display"
-  sleep 1
-fi
+source scripts/virtual-display.sh
 
 jobs=$(nproc)
 for preset in ${SHOALCAST_PRESETS:-release asan}; do
