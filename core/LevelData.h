@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Types.h"
+#include "flock/FishFlockController.h"
 
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ class LevelData : public sc::Behaviour {
   std::string _energyBarrelControllerPrefab;
   EnergyBarrelCrossing energyBarrelCrossing;
   std::string MapIslandPrefab;
+  // The level's schools in the order they were placed.
+  std::vector<sc::Ref<FishFlock::FishFlockController>> FishFlockControllers;
   // One entry per target position: where and how large its fish is shown in the level's aquarium.
   std::vector<sc::Vec3> FishPositionInAquarium;
   std::vector<sc::Vec3> FishScaleInAquarium;

@@ -8,14 +8,23 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/storage/FieldReader.h"
+#include "flock/FishFlockController.h"
+#include "flock/FlockGfxProfile.h"
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace Brindle::Gameplay {
 
 namespace {
+
+// The rubbish templates of the fishing water (registered with the schools).
+constexpr std::array<std::string_view, 5> kRubbishTemplates{"Rubbish_Bottle", "Rubbish_Can", "Rubbish_Tire",
+                                                            "Rubbish_Bag", "Rubbish_Boot"};
 
 // Everything a level template needs, read once when the templates are registered.
 struct LevelLayout {
@@ -26,7 +35,7 @@ struct LevelLayout {
   std::vector<sc::Vec3> fishPositions;
   std::vector<sc::Vec3> fishScales;
   std::optional<sc::Vec3> magnetSpawnPoint;
-  std::vector<std::string> flocks;
+  std::vector<LevelTemplates::FlockPlacement> flocks;
 };
 
 std::string fieldPath(const sc::FieldReader& reader, std::string_view field) {
@@ -61,7 +70,10 @@ LevelLayout readLevel(const sc::AssetDatabase& assets, std::string_view name, st
   level.fishScales = LevelTemplates::ReadPoints(asset, "fishScalesInAquarium", problems);
   if (asset.has("magnetSpawnPoint"))
     level.magnetSpawnPoint = LevelTemplates::ReadPoint(asset, "magnetSpawnPoint", sc::Vec3(0.0f), problems);
-  level.flocks = asset.texts("flocks");
+  for (sc::FieldReader& entry : asset.objects("flocks"))
+    level.flocks.push_back(LevelTemplates::ReadPlacement(entry, false, problems));
+  for (sc::FieldReader& entry : asset.objects("rubbish"))
+    level.flocks.push_back(LevelTemplates::ReadPlacement(entry, true, problems));
   asset.reportUnreadFields();
   if (level.fishPositions.size() > LevelTemplates::kMaxTargets)
     problems.push_back({asset.file(), "fishPositionsInAquarium",
@@ -69,6 +81,47 @@ LevelLayout readLevel(const sc::AssetDatabase& assets, std::string_view name, st
   if (level.fishScales.size() != level.fishPositions.size())
     problems.push_back({asset.file(), "fishScalesInAquarium", "needs one scale per fish position"});
   return level;
+}
+
+void shapeSchool(FishFlock::FishFlockController& school, const LevelTemplates::FlockPlacement& placement) {
+  school.transform().setLocalPosition(placement.position);
+  school.swimmingAreaWidth = placement.area.x;
+  school.swimmingAreaDepth = placement.area.y;
+  if (placement.count > 0 && school.gfxProfile) school.gfxProfile->fishesCount = placement.count;
+}
+
+// A school of one rubbish kind: floating items that drift like fish and are caught the same way.
+FishFlock::FishFlockController& buildRubbishSchool(sc::World& world, sc::Transform& levelRoot,
+                                                   const LevelTemplates::FlockPlacement& placement) {
+  sc::ConstructionScope scope(world);
+  sc::GameObject& object = world.createObject(placement.templateName + "School", &levelRoot);
+  auto& school = object.addComponent<FishFlock::FishFlockController>();
+  school.gfxProfile = std::make_shared<FishFlock::FlockGfxProfile>();
+  school.gfxProfile->assetName = object.name();
+  school.gfxProfile->fishDatas.push_back({placement.templateName, placement.targetAmount, 1.0f, 0});
+  school.renderingMode = FishFlock::FlockRenderingMode::OBJECTS;
+  school.FishMovementAxis = FishFlock::FishMovementAxis::XZ;
+  school.swimmingAreaHeight = 0.0f;
+  school.swimmingOffsetDepth = 0.3f;
+  shapeSchool(school, placement);
+  return school;
+}
+
+FishFlock::FishFlockController* placeFlock(sc::World& world, sc::Transform& levelRoot,
+                                           const LevelTemplates::FlockPlacement& placement) {
+  if (placement.isRubbish) {
+    if (world.templates().has(placement.templateName)) return &buildRubbishSchool(world, levelRoot, placement);
+    sc::log::warn("warning: the level rubbish \"{}\" is not a rubbish template", placement.templateName);
+    return nullptr;
+  }
+  sc::GameObject* object = world.instantiate(placement.templateName, &levelRoot);
+  FishFlock::FishFlockController* school = object ? object->getComponent<FishFlock::FishFlockController>() : nullptr;
+  if (!school) {
+    sc::log::warn("warning: the level school \"{}\" is not a school template", placement.templateName);
+    return nullptr;
+  }
+  shapeSchool(*school, placement);
+  return school;
 }
 
 void registerLevel(sc::World& world, const std::string& name, std::shared_ptr<const LevelLayout> layout) {
@@ -86,7 +139,9 @@ void registerLevel(sc::World& world, const std::string& name, std::shared_ptr<co
       magnet.transform().setLocalPosition(*layout->magnetSpawnPoint);
       data.magnetSpawnPoint = magnet.transform();
     }
-    for (const std::string& flock : layout->flocks) w.instantiate(flock, &root.transform());
+    for (const LevelTemplates::FlockPlacement& placement : layout->flocks)
+      if (FishFlock::FishFlockController* school = placeFlock(w, root.transform(), placement))
+        data.FishFlockControllers.emplace_back(school);
     return root;
   });
 }
@@ -118,6 +173,28 @@ void registerGeneratedLevel(sc::World& world, FlockPathsData flockPaths) {
     root.addComponent<GeneratedLevel>().m_FlockPaths = flockPaths;
     return root;
   });
+}
+
+// Every placement names a template that exists, and the level's fish kinds fit the target slots.
+void checkFlocks(const sc::AssetDatabase& assets, const std::string& level,
+                 const std::vector<LevelTemplates::FlockPlacement>& flocks, std::vector<sc::AssetProblem>& problems) {
+  const std::string file = assets.fileOf(level);
+  std::size_t schools = 0, rubbish = 0;
+  for (const LevelTemplates::FlockPlacement& placement : flocks) {
+    const std::size_t i = placement.isRubbish ? rubbish++ : schools++;
+    const bool known = placement.isRubbish
+                           ? std::find(kRubbishTemplates.begin(), kRubbishTemplates.end(), placement.templateName) !=
+                                 kRubbishTemplates.end()
+                           : assets.kindOf(placement.templateName) == FishFlock::FlockGfxProfile::kKind;
+    if (!known)
+      problems.push_back({file, (placement.isRubbish ? "rubbish[" : "flocks[") + std::to_string(i) + "]",
+                          "'" + placement.templateName + "' is not a " +
+                              (placement.isRubbish ? "rubbish template" : "school of assets/schools/")});
+  }
+  const std::size_t targets = LevelTemplates::FishTargetKinds(assets, flocks).size();
+  if (targets > LevelTemplates::kMaxTargets)
+    problems.push_back({file, "flocks", "the schools ask for " + std::to_string(targets) + " fish targets; at most " +
+                                            std::to_string(LevelTemplates::kMaxTargets) + " fit"});
 }
 
 void logProblems(const std::vector<sc::AssetProblem>& problems) {
@@ -152,6 +229,35 @@ std::vector<sc::Vec3> LevelTemplates::ReadPoints(sc::FieldReader& reader, std::s
   return points;
 }
 
+LevelTemplates::FlockPlacement LevelTemplates::ReadPlacement(sc::FieldReader& entry, bool isRubbish,
+                                                            std::vector<sc::AssetProblem>& problems) {
+  FlockPlacement placement;
+  placement.isRubbish = isRubbish;
+  placement.templateName = entry.text(isRubbish ? "template" : "school");
+  if (isRubbish) placement.targetAmount = entry.integer("targetAmount", placement.targetAmount, 0);
+  placement.position = ReadPoint(entry, "position", placement.position, problems);
+  placement.area = readRange(entry, "area", placement.area, problems);
+  placement.area = glm::max(placement.area, sc::Vec2(0.0f));
+  placement.count = entry.integer("count", placement.count, 0);
+  entry.reportUnreadFields();
+  return placement;
+}
+
+std::vector<std::string> LevelTemplates::FishTargetKinds(const sc::AssetDatabase& assets,
+                                                         const std::vector<FlockPlacement>& flocks) {
+  std::vector<std::string> kinds;
+  std::set<std::string> seen;
+  for (const FlockPlacement& placement : flocks) {
+    if (placement.isRubbish || assets.kindOf(placement.templateName) != FishFlock::FlockGfxProfile::kKind) continue;
+    std::vector<sc::AssetProblem> profileProblems;  // the school check reports these
+    const auto profile = FishFlock::FlockGfxProfile::Load(assets, placement.templateName, profileProblems);
+    if (!profile) continue;
+    for (const FishFlock::FishVisualData& type : profile->fishDatas)
+      if (seen.insert(type.targetSphereController).second) kinds.push_back(type.targetSphereController);
+  }
+  return kinds;
+}
+
 void LevelTemplates::Register(sc::World& world, const sc::AssetDatabase& assets) {
   std::vector<sc::AssetProblem> problems;
   for (const std::string& name : assets.names(kLevelKind))
@@ -163,7 +269,8 @@ void LevelTemplates::Register(sc::World& world, const sc::AssetDatabase& assets)
 }
 
 void validateLevelTemplates(const sc::AssetDatabase& assets, std::vector<sc::AssetProblem>& problems) {
-  for (const std::string& name : assets.names(LevelTemplates::kLevelKind)) readLevel(assets, name, problems);
+  for (const std::string& name : assets.names(LevelTemplates::kLevelKind))
+    checkFlocks(assets, name, readLevel(assets, name, problems).flocks, problems);
   if (!assets.has(FlockPathsData::kAssetName)) return;
   const FlockPathsData paths = FlockPathsData::Load(assets, problems);
   for (std::size_t i = 0; i < paths.FlockPaths.size(); ++i)
