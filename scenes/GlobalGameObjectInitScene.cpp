@@ -4,7 +4,6 @@
 #include "core/SceneLoad.h"
 #include "engine/core/World.h"
 #include "fishtank/FishInventory.h"
-#include "flock/FlockTemplates.h"
 #include "scenes/SceneBuilders.h"
 #include "services/PylonHandler.h"
 
@@ -13,7 +12,6 @@ namespace Brindle::Gameplay {
 void buildGlobalGameObjectInitScene(sc::World& world, sc::Scene&) {
   world.createObject("RemoteConfigLoader").addComponent<RemoteConfigLoader>().m_DebugConfigData =
       Data::DebugRemoteConfigData::Load(Runtime::assets());
-  FishFlock::FlockTemplates::Register(world, Runtime::assets());
   sc::GameObject& inventoryObject = world.createObject("FishInventory");
   auto& inventory = inventoryObject.addComponent<Kestrel::FishTank::FishInventory>();
   inventory.LoadCatalogues(Runtime::assets());

@@ -4,13 +4,16 @@
 #include "core/Runtime.h"
 #include "core/SceneLoad.h"
 #include "engine/core/World.h"
+#include "flock/FlockTemplates.h"
 #include "scenes/SceneBuilders.h"
 
 #include <string>
 
 void registerScenes(sc::World& world) {
   using namespace Brindle::Gameplay;
+  // Every template the levels name: the levels themselves, their schools, rubbish and barrels.
   LevelTemplates::Register(world, Runtime::assets());
+  FishFlock::FlockTemplates::Register(world, Runtime::assets());
   world.addScene(std::string(SceneLoad::kLoaderScene), buildLoaderScene);
   world.addScene(std::string(SceneLoad::kMainScene), buildMainScene);
   world.addScene(std::string(SceneLoad::kGlobalObjectsScene), buildGlobalGameObjectInitScene);
