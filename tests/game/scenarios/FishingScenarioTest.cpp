@@ -2,7 +2,6 @@
 // level's end that follows.
 
 #include "app/GameApp.h"
-#include "app/Program.h"
 #include "core/GameController.h"
 #include "core/RemoteConfigLoader.h"
 #include "engine/core/Log.h"
@@ -14,6 +13,7 @@
 #include "flock/TargetSphereController.h"
 #include "scenes/SceneList.h"
 #include "services/PylonHandler.h"
+#include "tests/game/scenarios/ScenarioSupport.h"
 #include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -60,13 +59,7 @@ struct FishingRun {
 
 class FishingScenarioTest : public ::testing::Test {
  protected:
-  void setPref(const std::string& key, int value) {
-    std::ostringstream out, errors;
-    ASSERT_EQ(sc::Program::run({"prefs", "set", key, "--int", std::to_string(value), "--save-dir", saveDir()}, out,
-                               errors),
-              0)
-        << errors.str();
-  }
+  void setPref(const std::string& key, int value) { ASSERT_TRUE(scenario::storeInt(saveDir(), key, value)); }
 
   std::string saveDir() const { return (folder.path() / "save").string(); }
 

@@ -2,7 +2,6 @@
 // the school brings fish back.
 
 #include "app/GameApp.h"
-#include "app/Program.h"
 #include "core/GameController.h"
 #include "core/LevelData.h"
 #include "core/RemoteConfigLoader.h"
@@ -12,13 +11,13 @@
 #include "fisherman/NetTransformController.h"
 #include "fisherman/PlayerController.h"
 #include "scenes/SceneList.h"
+#include "tests/game/scenarios/ScenarioSupport.h"
 #include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -56,13 +55,7 @@ class LevelContentScenarioTest : public ::testing::Test {
     RemoteConfigLoader::ResetToDefaults();
   }
 
-  void setLevelNumber(int number) {
-    std::ostringstream out, errors;
-    ASSERT_EQ(sc::Program::run({"prefs", "set", "Level_UI_No", "--int", std::to_string(number), "--save-dir", saveDir()},
-                               out, errors),
-              0)
-        << errors.str();
-  }
+  void setLevelNumber(int number) { ASSERT_TRUE(scenario::storeInt(saveDir(), "Level_UI_No", number)); }
 
   std::string saveDir() const { return (folder.path() / "save").string(); }
 

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "goals/StatusMoneyController.h"
 #include "scenes/SceneList.h"
+#include "tests/game/scenarios/ScenarioSupport.h"
 #include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -30,13 +31,7 @@ class MoneyScenarioTest : public ::testing::Test {
  protected:
   std::string saveDir() const { return (folder.path() / "save").string(); }
 
-  void setMoney(int value) {
-    std::ostringstream out, errors;
-    ASSERT_EQ(sc::Program::run({"prefs", "set", "Money_Amount", "--int", std::to_string(value), "--save-dir", saveDir()},
-                               out, errors),
-              0)
-        << errors.str();
-  }
+  void setMoney(int value) { ASSERT_TRUE(scenario::storeInt(saveDir(), "Money_Amount", value)); }
 
   nlohmann::json storedMoney() {
     std::ostringstream out, errors;

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "scenes/SceneList.h"
+#include "tests/game/scenarios/ScenarioSupport.h"
 #include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -41,9 +42,7 @@ class StartupScenarioTest : public ::testing::Test {
   std::string saveDir() const { return (folder.path() / "save").string(); }
 
   void setPref(const std::string& key, const std::string& kind, const std::string& value) {
-    std::ostringstream out, errors;
-    ASSERT_EQ(sc::Program::run({"prefs", "set", key, kind, value, "--save-dir", saveDir()}, out, errors), 0)
-        << errors.str();
+    ASSERT_TRUE(scenario::storePref(saveDir(), key, kind, value));
   }
 
   RunOutcome play(const std::string& remoteConfig = "") {
