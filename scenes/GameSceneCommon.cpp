@@ -14,6 +14,7 @@
 #include "engine/render/RenderSystem.h"
 #include "fisherman/FishermanRig.h"
 #include "goals/RubbishMissionDataScriptableObject.h"
+#include "scenes/GameInterface.h"
 #include "scenes/LevelOneAutoStart.h"
 #include "scenes/SceneBuilders.h"
 
@@ -83,6 +84,7 @@ void buildGameSceneCommon(sc::World& world) {
   FishermanRig::Build(world, assets);
 
   world.createObject("LevelOneAutoStart").addComponent<LevelOneAutoStart>();
+  buildGameInterface(world);
 
   sc::GameObject& confetti = world.createObject("Confetti");
   confetti.transform().setPosition({0.0f, 2.0f, 4.0f});
