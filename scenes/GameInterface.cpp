@@ -4,6 +4,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
+#include "ui/BetweenLevelsScreenBuilder.h"
+#include "ui/GameHeaderBuilder.h"
+#include "ui/PlayingOverlayBuilder.h"
+#include "ui/UIController.h"
 
 #include <string>
 
@@ -18,8 +22,7 @@ sc::RectTransform& addStretchedLayer(sc::RectTransform& parent, std::string name
   return layer;
 }
 
-GameInterfaceLayers buildLayers(sc::World& world) {
-  sc::GameObject& canvasObject = world.createObject("GameCanvas");
+GameInterfaceLayers buildLayers(sc::GameObject& canvasObject) {
   sc::Canvas& canvas = canvasObject.addComponent<sc::Canvas>();
   canvas.setMatchWidthOrHeight(0.0f);  // portrait: the width decides, tall screens get more height
   sc::RectTransform& safeArea = addStretchedLayer(canvas.rectTransform(), "SafeArea");
@@ -29,10 +32,27 @@ GameInterfaceLayers buildLayers(sc::World& world) {
                              addStretchedLayer(safeArea, "Popups")};
 }
 
+// The screen controller sits on the canvas and drives the screens built here; the other panels
+// it finds in the scene by their kind.
+void addScreenController(sc::GameObject& canvasObject, const GameInterfaceLayers& layers) {
+  UI::UIController& controller = canvasObject.addComponent<UI::UIController>();
+  const UI::GameHeaderParts header = UI::buildGameHeader(canvasObject.world(), layers.header);
+  controller._levelNo = header.levelBanner;
+  controller._levelNoTxt = header.levelText;
+  const UI::BetweenLevelsScreenParts betweenLevels = UI::buildBetweenLevelsScreen(layers.screens);
+  controller._betweenLevelsScreen = betweenLevels.screen;
+  controller._showAquariumButton = betweenLevels.aquariumButton;
+  const UI::PlayingOverlayParts overlay = UI::buildPlayingOverlay(layers.overlay);
+  controller._tutorial = overlay.aimHint;
+  controller._tutorialPull = overlay.pullHint;
+}
+
 }  // namespace
 
 void buildGameInterface(sc::World& world) {
-  [[maybe_unused]] GameInterfaceLayers layers = buildLayers(world);
+  sc::GameObject& canvasObject = world.createObject("GameCanvas");
+  GameInterfaceLayers layers = buildLayers(canvasObject);
+  addScreenController(canvasObject, layers);
 }
 
 }  // namespace Brindle::Gameplay

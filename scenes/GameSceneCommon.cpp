@@ -15,7 +15,6 @@
 #include "fisherman/FishermanRig.h"
 #include "goals/RubbishMissionDataScriptableObject.h"
 #include "scenes/GameInterface.h"
-#include "scenes/LevelOneAutoStart.h"
 #include "scenes/SceneBuilders.h"
 
 namespace Brindle::Gameplay {
@@ -80,10 +79,8 @@ void buildGameSceneCommon(sc::World& world) {
   world.createObject("ZoningController").addComponent<ZoningController>().m_Zonings =
       ZoningController::ReadZonings(assets);
 
-  // The fisherman prepares each level (targets, energy) before level number 1 starts by itself.
+  // The fisherman prepares each level (targets, energy) before the screens start level number 1.
   FishermanRig::Build(world, assets);
-
-  world.createObject("LevelOneAutoStart").addComponent<LevelOneAutoStart>();
   buildGameInterface(world);
 
   sc::GameObject& confetti = world.createObject("Confetti");

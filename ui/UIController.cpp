@@ -1,0 +1,337 @@
+#include "ui/UIController.h"
+
+#include "core/GameController.h"
+#include "core/PrefsKeys.h"
+#include "core/RemoteConfigLoader.h"
+#include "core/Runtime.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/math/Rotation.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeArea.h"
+#include "engine/ui/Text.h"
+#include "fisherman/NetTransformController.h"
+#include "ui/HandHint.h"
+#include "ui/LevelNumberBanner.h"
+#include "ui/LevelTitle.h"
+#include "ui/MainHeaderHub.h"
+#include "ui/MainPlayButton.h"
+#include "ui/localization/Localization.h"
+
+#include <string>
+
+namespace Brindle::UI {
+
+namespace {
+
+using Gameplay::GameController;
+using Gameplay::RemoteConfigLoader;
+namespace Keys = Data::PrefsKeys;
+
+// The level numbers from which the saga map takes over from the aquarium when hiding it.
+constexpr int kLastLevelBeforeMapScreens = 3;
+
+bool idleArcade() { return RemoteConfigLoader::IdleArcadeConfig.IsEnabled; }
+bool experiencedFisher() { return RemoteConfigLoader::ExperiencedFisherConfig.IsEnabled; }
+bool fishTank() { return RemoteConfigLoader::FishTankConfig.IsEnabled; }
+
+bool sagaMapIntroduced() { return Gameplay::Runtime::store().getInt(Keys::SagaMapWasIntroduced, 0) == 1; }
+
+void setScale(sc::Transform* target, float scale) {
+  if (target) target->setLocalScale(sc::Vec3(scale));
+}
+
+void setObjectActive(sc::GameObject* object, bool active) {
+  if (object) object->setActive(active);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ life of the controller
+
+void UIController::OnCreate() {
+  if (sc::RectTransform* settings = _settingsButton.get()) _settingsButtonStartPosition = settings->anchoredPosition();
+  listen(GameController::OnLevelComplete, [this] {
+    ShowWinTxt();
+    ListenLevelComplete();
+  });
+  listen(GameController::OnLevelFail, [this] { ShowFailTxt(); });
+  listen(GameController::OnLevelLoaded, [this](int levelIndex) { ListenLevelLoaded(levelIndex); });
+  listen(GameController::OnLevelStarted, [this] { ListenLevelStarted(); });
+  listen(GameController::OnLevelRestarted, [this] { ListenLevelRestarted(); });
+  listen(Gameplay::NetTransformController::OnTooBigFish,
+         [this](int fishSize, int netSize) { TryToShowNetToBigPopup(fishSize, netSize); });
+  listen(MainPlayButton::OnMainPlayButtonClicked, [this] { OnPlayButtonClick(); });
+  listen(Kestrel::Distribution::Localization::languageChanged, [this] { showLevelNumberText(); });
+  if (MainHeaderHub* header = world().findObjectOfType<MainHeaderHub>(true)) _restartButton = header->RestartButton();
+  if (idleArcade()) {
+    if (sc::Button* restart = _restartButton.get()) restart->transform().setLocalScale(sc::Vec3(0.0f));
+  }
+  m_SafeArea = gameObject().getComponentInChildren<sc::SafeArea>(true);
+}
+
+void UIController::OnStart() {
+  showLevelNumberText();
+  if (GameController::_currentUILevel == 1) {
+    listen(GameController::OnNetEnteredWater, [this] { ShowPullTutorial(); });
+    listen(GameController::OnNetPulledFrowWater, [this] { HidePullTutorial(); });
+  }
+  if (SagaMapEnabled()) setObjectActive(_maskAnimator.get(), true);
+  if (experiencedFisher()) {
+    if (sc::SafeArea* safeArea = m_SafeArea.get()) safeArea->apply();
+  }
+}
+
+void UIController::OnUpdate() {
+  if (_tutorialShown && world().input().pointerPressed()) HideTutorial();
+}
+
+bool UIController::SagaMapEnabled() const {
+  return RemoteConfigLoader::SagaMapConfig.IsEnabled && world().templates().has(sagaMapTemplate);
+}
+
+// ------------------------------------------------------------------ level events
+
+void UIController::ListenLevelLoaded(int levelIndex) {
+  if (MainHeaderHub* header = world().findObjectOfType<MainHeaderHub>(true)) _restartButton = header->RestartButton();
+  setRestartButtonShown(false);
+  const int level = GameController::_currentUILevel;
+  if (level != 1 || _forceUpgradeViewAfterLoading) {
+    showBetweenLevelsScreenAfterLoad(levelIndex);
+    hideLevelEndScreens();
+    if (LevelNumberBanner* banner = _levelNo.get()) banner->SetShown(false);
+  } else {
+    HideAquarium();
+    GameController::StartLevel();
+    setRestartButtonShown(false);
+  }
+  _forceUpgradeViewAfterLoading = false;
+  currentlevelIndex = levelIndex;
+  _wasCompleted = false;
+  _wasRestarted = false;
+  _wasRestartedAfterStart = false;
+}
+
+void UIController::showBetweenLevelsScreenAfterLoad(int levelIndex) {
+  const int level = GameController::_currentUILevel;
+  if (experiencedFisher()) {
+    HideAquarium();
+  } else if (SagaMapEnabled() && level > GameController::NumberOfTutorialLevels + 1) {
+    showSagaMapScreenAfterLoad();
+  } else if (IsLoadedLevelNew(levelIndex)) {
+    ShowAquarium(true);
+  } else {
+    HideAquarium();
+  }
+}
+
+// The map knows whether the level was started from it only once it can say so; until then every
+// level counts as started from the between-levels screen.
+void UIController::showSagaMapScreenAfterLoad() {
+  if (_wasCompleted) {
+    ShowAquarium(true);
+    return;
+  }
+  HideAquarium();
+  if (_wasRestartedAfterStart)
+    HideSagaMap();
+  else
+    ShowSagaMap(false);
+}
+
+bool UIController::IsLoadedLevelNew(int levelIndex) const {
+  return currentlevelIndex != -1 && currentlevelIndex != levelIndex;
+}
+
+void UIController::ListenLevelComplete() { _wasCompleted = true; }
+
+void UIController::ListenLevelRestarted() {
+  _wasRestarted = true;
+  _wasRestartedAfterStart = GameController::LevelStarted;
+}
+
+void UIController::ListenLevelStarted() {
+  UpdateLevelNo();
+  HideUpgradeUI();
+  if (LevelNumberBanner* banner = _levelNo.get()) banner->SetShown(true);
+  setRestartButtonShown(true);
+}
+
+void UIController::UpdateLevelNo() {
+  hideLevelEndScreens();
+  showLevelNumberText();
+  if (LevelNumberBanner* banner = _levelNo.get()) banner->SetTrigger(LevelNumberBanner::kShowTrigger);
+  if (!idleArcade()) ShowTutorial();
+}
+
+void UIController::ShowWinTxt() { setRestartButtonShown(false); }
+
+void UIController::ShowFailTxt() { _forceUpgradeViewAfterLoading = true; }
+
+void UIController::TryToShowNetToBigPopup(int _FishSize, int _NetSize) {
+  world().system<sc::TweenSystem>().delayedCall(*this, kNetTooSmallDelay, [_FishSize, _NetSize] {
+    sc::log::info("net too small: fish needs net {}, net is {}", _FishSize, _NetSize);
+  });
+}
+
+// ------------------------------------------------------------------ between-levels screen
+
+void UIController::ShowUpgradeUI() {
+  if (idleArcade() && (!GameController::LevelStarted || GameController::LevelFinished)) {
+    HideUpgradeUI();
+    return;
+  }
+  if (SagaMapEnabled()) {
+    if (sagaMapIntroduced()) {
+      setRestartButtonShown(true);
+      if (sc::RectTransform* settings = _settingsButton.get())
+        settings->setAnchoredPosition({_settingsButtonStartPosition.x,
+                                       _settingsButtonStartPosition.y - settings->size().y});
+    } else {
+      setRestartButtonShown(false);
+    }
+  }
+  if (!fishTank()) setObjectActive(_showAquariumButton.get(), true);
+  setScale(_betweenLevelsScreen.get(), 1.0f);
+  upgradeScreenShown_ = true;
+}
+
+void UIController::HideUpgradeUI() {
+  if (!fishTank()) setObjectActive(_showAquariumButton.get(), false);
+  if (SagaMapEnabled() && sagaMapIntroduced()) {
+    if (sc::RectTransform* settings = _settingsButton.get()) settings->setAnchoredPosition(_settingsButtonStartPosition);
+  }
+  setScale(_betweenLevelsScreen.get(), 0.0f);
+  upgradeScreenShown_ = false;
+}
+
+void UIController::OnPlayButtonClick() {
+  OnUIButtonClick.raise();
+  GameController::StartLevel();
+}
+
+// ------------------------------------------------------------------ aquarium and map
+
+void UIController::ShowAquarium(bool newLevelUnlocked) {
+  // Without an aquarium screen to show, the player goes on from the upgrade screen.
+  sc::GameObject* overlay = _aquariumUI.get();
+  if (!overlay) {
+    HideAquarium();
+    return;
+  }
+  static_cast<void>(newLevelUnlocked);
+  HideUpgradeUI();
+  setLevelObjectActive(false);
+  overlay->setActive(true);
+  setRestartButtonShown(false);
+  OnShowAquarium.raise();
+  OnUIButtonClick.raise();
+}
+
+void UIController::HideAquarium() {
+  if (!SagaMapEnabled() || GameController::_currentUILevel <= kLastLevelBeforeMapScreens) {
+    ShowUpgradeUI();
+    setLevelObjectActive(true);
+  }
+  setObjectActive(_aquariumUI.get(), false);
+  OnHideAquarium.raise();
+  if (idleArcade()) {
+    ShowTutorial();
+    GameController::LevelStarted = false;
+    GameController::LevelFinished = false;
+  }
+}
+
+void UIController::OnNextAquariumButtonClick() {
+  OnUIButtonClick.raise();
+  HideAquarium();
+  if (SagaMapEnabled() && GameController::_currentUILevel > GameController::NumberOfTutorialLevels + 1)
+    ShowSagaMap(false);
+}
+
+void UIController::ShowSagaMap(bool newLevelUnlocked) {
+  static_cast<void>(newLevelUnlocked);
+  Gameplay::Runtime::store().setInt(Keys::SagaMapWasIntroduced, 1);
+  HideUpgradeUI();
+  ShowTutorial();
+  setLevelObjectActive(false);
+  if (sc::GameObject* map = _sagaMap.get()) {
+    map->setActive(true);
+  } else {
+    _sagaMap = world().instantiate(sagaMapTemplate, kSagaMapPosition, sc::identityRotation());
+  }
+  setRestartButtonShown(false);
+  OnShowSagaMap.raise();
+}
+
+void UIController::HideSagaMap() {
+  ShowUpgradeUI();
+  setObjectActive(_sagaMap.get(), false);
+  OnHideSagaMap.raise();
+}
+
+// ------------------------------------------------------------------ hints
+
+void UIController::ShowTutorial() {
+  _tutorialShown = true;
+  if (HandHint* hint = _tutorial.get()) hint->Show();
+}
+
+void UIController::HideTutorial() {
+  _tutorialShown = false;
+  if (HandHint* hint = _tutorial.get()) hint->Hide();
+}
+
+void UIController::ShowPullTutorial() {
+  if (_tutorialPullShown) return;
+  _tutorialPullShown = true;
+  if (HandHint* hint = _tutorialPull.get()) hint->Show();
+}
+
+void UIController::HidePullTutorial() {
+  if (HandHint* hint = _tutorialPull.get()) hint->Hide();
+}
+
+// ------------------------------------------------------------------ other scenes
+
+void UIController::ShowFishTank() {
+  Gameplay::Runtime::store().setInt(Keys::IsWobbling, 0);
+  loadScene(kFishTankScene);
+}
+
+void UIController::ShowShop() {
+  OnUIButtonClick.raise();
+  loadScene(kShopScene);
+}
+
+void UIController::PlayClickSound() { OnUIButtonClick.raise(); }
+
+void UIController::loadScene(const char* name) {
+  if (!world().loadScene(name)) sc::log::warn("there is no scene \"{}\" to open; the game scene stays", name);
+}
+
+// ------------------------------------------------------------------ helpers
+
+void UIController::showLevelNumberText() {
+  sc::Text* text = _levelNoTxt.get();
+  if (!text) return;
+  text->setText(LevelTitle::Caption(GameController::_currentUILevel));
+}
+
+void UIController::setRestartButtonShown(bool shown) {
+  if (sc::Button* restart = _restartButton.get()) restart->gameObject().setActive(shown);
+}
+
+void UIController::setLevelObjectActive(bool active) {
+  auto* controller = world().findObjectOfType<GameController>(true);
+  setObjectActive(controller ? controller->levelInstance() : nullptr, active);
+}
+
+void UIController::hideLevelEndScreens() {}
+
+}  // namespace Brindle::UI

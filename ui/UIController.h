@@ -1,0 +1,119 @@
+#pragma once
+// The screen controller of the game scene: decides what the player sees around a level. A loaded
+// level opens the between-levels screen (upgrade panel and play button), the level aquarium or
+// the saga map, or on level number 1 starts at once; a started level shows the playing overlay
+// (level number, targets, restart button, hints); the level's end opens its offer. Whatever
+// happened since the last load (won, restarted before or after starting) decides the next screen.
+//
+// The other screens are found in the scene when the controller is created; each one may be
+// missing, and what is missing is skipped. Without a saga map template the map counts as off.
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Types.h"
+
+#include <string>
+
+namespace sc {
+class Button;
+class GameObject;
+class RectTransform;
+class SafeArea;
+class Text;
+class Transform;
+}  // namespace sc
+
+namespace Brindle::UI {
+
+class HandHint;
+class LevelNumberBanner;
+
+class UIController : public sc::Behaviour {
+ public:
+  static constexpr sc::Vec3 kSagaMapPosition{2000.0f, 0.0f, 0.0f};
+  static constexpr float kNetTooSmallDelay = 0.5f;
+  static constexpr const char* kFishTankScene = "CustomizedFishTank";
+  static constexpr const char* kShopScene = "Shop";
+
+  static inline sc::Event<> OnUIButtonClick;
+  static inline sc::Event<> OnShowAquarium;
+  static inline sc::Event<> OnHideAquarium;
+  static inline sc::Event<> OnShowSagaMap;
+  static inline sc::Event<> OnHideSagaMap;
+
+  // --- scene layout ---
+  sc::Ref<sc::Transform> _betweenLevelsScreen;  // the play button and the level title
+  sc::Ref<LevelNumberBanner> _levelNo;
+  sc::Ref<HandHint> _tutorial;
+  sc::Ref<HandHint> _tutorialPull;
+  sc::Ref<sc::Text> _levelNoTxt;
+  sc::Ref<sc::GameObject> _showAquariumButton;
+  sc::Ref<sc::GameObject> _aquariumUI;  // the aquarium screen's overlay
+  sc::Ref<sc::GameObject> _maskAnimator;
+  sc::Ref<sc::RectTransform> _settingsButton;
+  std::string sagaMapTemplate = "SagaMap";
+
+  // --- found in the scene ---
+  sc::Ref<sc::SafeArea> m_SafeArea;
+  sc::Ref<sc::GameObject> _sagaMap;
+  sc::Ref<sc::Button> _restartButton;
+
+  // --- state ---
+  bool _forceUpgradeViewAfterLoading = false;
+  bool _tutorialShown = false;
+  bool _tutorialPullShown = false;
+  bool _wasCompleted = false;
+  bool _wasRestarted = false;
+  bool _wasRestartedAfterStart = false;
+  int currentlevelIndex = -1;
+  sc::Vec2 _settingsButtonStartPosition{0.0f, 0.0f};
+
+  // --- operations ---
+  void ShowWinTxt();
+  void ShowFailTxt();
+  void UpdateLevelNo();
+  void ShowAquarium(bool newLevelUnlocked);
+  void HideAquarium();
+  void OnNextAquariumButtonClick();
+  void ShowSagaMap(bool newLevelUnlocked);
+  void HideSagaMap();
+  void ShowUpgradeUI();
+  void HideUpgradeUI();
+  void ShowTutorial();
+  void HideTutorial();
+  void ShowPullTutorial();
+  void HidePullTutorial();
+  void ShowFishTank();
+  void ShowShop();
+  void PlayClickSound();
+  void OnPlayButtonClick();
+  void TryToShowNetToBigPopup(int _FishSize, int _NetSize);
+  void ListenLevelComplete();
+  void ListenLevelRestarted();
+  void ListenLevelLoaded(int levelIndex);
+  bool IsLoadedLevelNew(int levelIndex) const;
+  void ListenLevelStarted();
+
+  // The map counts as on only when the configuration turns it on and the scene can build it.
+  bool SagaMapEnabled() const;
+  bool UpgradeScreenShown() const { return upgradeScreenShown_; }
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnUpdate() override;
+
+ private:
+  void showLevelNumberText();
+  void setRestartButtonShown(bool shown);
+  void setLevelObjectActive(bool active);
+  void hideLevelEndScreens();
+  void showBetweenLevelsScreenAfterLoad(int levelIndex);
+  void showSagaMapScreenAfterLoad();
+  void loadScene(const char* name);
+
+  bool upgradeScreenShown_ = false;
+};
+
+}  // namespace Brindle::UI
