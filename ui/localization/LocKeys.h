@@ -72,6 +72,7 @@ inline constexpr std::string_view BonusLevel = "bonus_level";
 inline constexpr std::string_view NewLocation = "new_location";
 inline constexpr std::string_view NewFishes = "new_fishes";
 inline constexpr std::string_view FishCollection = "fish_collection";
+inline constexpr std::string_view GoFishing = "go_fishing";
 
 // The shop and the skins.
 inline constexpr std::string_view Shop = "shop";
@@ -139,7 +140,7 @@ inline constexpr std::array All = {
     NoThanks, Revive, WatchVideo, Free, Next, Continue, Collect, Skip, Earned, Reward, MissionComplete,
     AimHint, PullHint, Upgrade, UpgradeNet, UpgradeRope, UpgradeSpeed, UpgradeEnergy, UpgradeFisher,
     MoreEnergy, NetTooSmall, BiggerNet, LevelUpToUnlock, UnlockAtLevel, Map, BonusLevel, NewLocation,
-    NewFishes, FishCollection, Shop, Equipped, Choose, Equip, GetIt, LoseIt, NewSkin, Locked, FishTank,
+    NewFishes, FishCollection, GoFishing, Shop, Equipped, Choose, Equip, GetIt, LoseIt, NewSkin, Locked, FishTank,
     FeedNow, FishHappiness, FishCare, Vegetation, Ground, Minerals, WaterColor, Food, FancyFood, TankFull,
     TankFullyUpgraded, Settings, Sound, Haptics, Quality, Privacy, Close, Back, FishClownfish, FishTuna,
     FishSalmon, FishPufferfish, FishSwordfish, FishGoldfish, FishAngelfish, FishCatfish, FishTrout, FishCod,
