@@ -1,0 +1,586 @@
+#include "goals/TargetsAmountController.h"
+
+#include "core/GameController.h"
+#include "core/RemoteConfigLoader.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/Canvas.h"
+#include "fisherman/NetTransformController.h"
+#include "flock/EnergyBarrelController.h"
+#include "goals/CatchBucket.h"
+#include "goals/CatchIconSprite.h"
+#include "goals/TargetAmountControllerHUB.h"
+#include "services/PylonHandler.h"
+#include "ui/MainHeaderHub.h"
+#include "ui/ScreenWidgets.h"
+#include "ui/localization/LocKeys.h"
+#include "ui/localization/Localization.h"
+
+#include <algorithm>
+
+namespace Brindle::UI {
+
+namespace {
+
+using Gameplay::GameController;
+using Gameplay::PlayerController;
+using Kestrel::Distribution::PylonHandler;
+namespace LocKeys = Kestrel::Distribution::LocKeys;
+
+constexpr int kPunchVibrato = 10;
+constexpr float kPunchElasticity = 1.0f;
+constexpr float kScaleBackSeconds = 1.0f;
+constexpr float kCelebrationScale = 3.0f;
+constexpr float kRaysScale = 1.5f;
+constexpr float kRaysStepDegrees = 15.0f;
+constexpr float kRaysStepSeconds = 0.1f;
+constexpr int kCelebrationPunchVibrato = 3;
+constexpr float kCelebrationPunchSeconds = 1.0f;
+constexpr float kMaxExperiencedCellSize = 220.0f;
+constexpr float kExperiencedRowShare = 0.9f;
+
+const std::string kNoIcon;
+
+sc::Vec3 flat(sc::Vec3 screenPoint) { return {screenPoint.x, screenPoint.y, 0.0f}; }
+
+}  // namespace
+
+// ------------------------------------------------------------------ life
+
+void TargetsAmountController::OnCreate() {
+  _playerController = PlayerController::Instance();
+  catchImages_ = std::make_unique<sc::GameObjectPool>(world(), catchedFishImageTemplate,
+                                                      catchedFishesHolder ? &catchedFishesHolder->transform() : &transform());
+  coinImages_ = std::make_unique<sc::GameObjectPool>(world(), coinImageTemplate,
+                                                     moneyHolder ? &moneyHolder->transform() : &transform());
+  listen(GameController::OnLevelStarted, [this] { UpdateTargets(); });
+  listen(GameController::OnClaimRubbishMoney, [this](int amount) { ListenClaimRubbishMoney(amount); });
+  listen(GameController::OnLevelComplete, [this] {
+    if (sc::RectTransform* holder = targetsHolder.get()) holder->gameObject().setActive(false);
+  });
+}
+
+void TargetsAmountController::OnStart() { moneyCounter(); }
+
+void TargetsAmountController::OnDestroy() {
+  interstitialCompleted_.disconnect();
+  winCheck_.kill();
+  // A celebration cut short must not leave the game paused.
+  if (pausedByCelebration_) world().setTimeScale(1.0f);
+  auto& tweens = world().system<sc::TweenSystem>();
+  for (const auto* pool : {&defaultFishTargetControllers, &rareFishTargetControllers})
+    for (const sc::Ref<FishTargetController>& cell : *pool)
+      if (FishTargetController* c = cell.get()) tweens.killAllOf(c->gameObject());
+}
+
+PlayerController* TargetsAmountController::fisherman() {
+  if (!_playerController) _playerController = PlayerController::Instance();
+  return _playerController.get();
+}
+
+StatusMoneyController* TargetsAmountController::moneyCounter() {
+  if (statusMoneyController) return statusMoneyController.get();
+  const MainHeaderHub* header = world().findObjectOfType<MainHeaderHub>(true);
+  StatusMoneyController* counter = header ? header->MoneyController() : nullptr;
+  statusMoneyController = counter ? counter : world().findObjectOfType<StatusMoneyController>(true);
+  return statusMoneyController.get();
+}
+
+// Both layouts live in the scene; only the one the hub hands out pays rubbish rewards.
+bool TargetsAmountController::isPanelInUse() const {
+  const TargetAmountControllerHUB* hub = world().findObjectOfType<TargetAmountControllerHUB>(true);
+  return !hub || hub->TargetsAmountController() == this;
+}
+
+// ------------------------------------------------------------------ cells
+
+void TargetsAmountController::UpdateTargets() {
+  currentLevelEarnedMoney = 0;
+  if (sc::RectTransform* holder = targetsHolder.get()) holder->gameObject().setActive(true);
+  PlayerController* player = fisherman();
+  if (!player) return;
+  assignCells(player->TargetFishes().entries());
+}
+
+void TargetsAmountController::assignCells(const std::vector<std::pair<std::string, Gameplay::FishCounterData>>& targets) {
+  currentFishTargetControllers.clear();
+  for (const auto* pool : {&defaultFishTargetControllers, &rareFishTargetControllers})
+    for (const sc::Ref<FishTargetController>& cell : *pool)
+      if (FishTargetController* c = cell.get()) c->gameObject().setActive(false);
+  std::vector<std::pair<FishTargetController*, const std::pair<std::string, Gameplay::FishCounterData>*>> assigned;
+  for (const auto& entry : targets) {
+    const auto& pool = entry.second.isRare ? rareFishTargetControllers : defaultFishTargetControllers;
+    const auto free = std::find_if(pool.begin(), pool.end(), [this](const sc::Ref<FishTargetController>& cell) {
+      return cell && std::find(currentFishTargetControllers.begin(), currentFishTargetControllers.end(), cell) ==
+                         currentFishTargetControllers.end();
+    });
+    if (free == pool.end()) {
+      sc::log::warn("warning: the target panel has no {} cell left for \"{}\"", entry.second.isRare ? "rare" : "ordinary",
+                    entry.first);
+      continue;
+    }
+    currentFishTargetControllers.push_back(*free);
+    assigned.emplace_back(free->get(), &entry);
+  }
+  const std::map<std::string, int>& caught = fisherman()->CatchedFishes();
+  const bool experienced = Gameplay::RemoteConfigLoader::ExperiencedFisherConfig.IsEnabled;
+  for (const auto& [cell, entry] : assigned) {
+    const auto count = caught.find(entry->first);
+    const int target = entry->second.amount - (count == caught.end() ? 0 : count->second);
+    cell->Initialize(*this, entry->second.icon, target, entry->second.isLocked);
+    cell->gameObject().setActive(true);
+    if (experienced) fitCellSize(*cell, static_cast<int>(assigned.size()));
+  }
+}
+
+void TargetsAmountController::fitCellSize(FishTargetController& cell, int cellsInUse) const {
+  sc::RectTransform* rect = cell.gameObject().getComponent<sc::RectTransform>();
+  const sc::Canvas* canvas = rect ? rect->rootCanvas() : nullptr;
+  if (!canvas || cellsInUse <= 0) return;
+  const float width = canvas->size().x * kExperiencedRowShare / static_cast<float>(cellsInUse) - cellSpacing;
+  rect->setSizeDelta({std::min(kMaxExperiencedCellSize, width), kMaxExperiencedCellSize});
+}
+
+bool TargetsAmountController::IsCurrentFishTargetTheLastCompleted() const {
+  return std::none_of(currentFishTargetControllers.begin(), currentFishTargetControllers.end(),
+                      [](const sc::Ref<FishTargetController>& cell) { return cell && !cell->IsCompleted(); });
+}
+
+FishTargetController* TargetsAmountController::cellWithIcon(const std::string& icon) const {
+  for (const sc::Ref<FishTargetController>& cell : currentFishTargetControllers)
+    if (cell && cell->Icon() == icon) return cell.get();
+  return nullptr;
+}
+
+const std::string& TargetsAmountController::fishIcon(const std::string& name) {
+  const Gameplay::FishCounterData* record = fisherman() ? fisherman()->TargetFishes().find(name) : nullptr;
+  return record ? record->icon : kNoIcon;
+}
+
+const std::string& TargetsAmountController::rubbishIcon(const std::string& name) {
+  const Gameplay::FishCounterData* record = fisherman() ? fisherman()->RubbishData().find(name) : nullptr;
+  return record ? record->icon : kNoIcon;
+}
+
+// ------------------------------------------------------------------ flights
+
+sc::Vec3 TargetsAmountController::fishermanScreenPoint() {
+  const PlayerController* player = fisherman();
+  const sc::Camera* camera = sc::Camera::findMain(world());
+  if (!player || !camera) return transform().position();
+  const sc::Transform* character = player->PlayerCharacter();
+  return flat(camera->worldToScreenPoint(character ? character->position() : player->transform().position()));
+}
+
+sc::GameObject* TargetsAmountController::spawnIcon(sc::GameObjectPool& pool, const sc::UiSprite& sprite,
+                                                   sc::Vec3 screenPoint) {
+  sc::GameObject* icon = pool.get(screenPoint, sc::identityRotation());
+  if (!icon) return nullptr;
+  icon->transform().setLocalScale(sc::Vec3(0.0f));
+  if (sc::Image* image = icon->getComponent<sc::Image>()) image->setSprite(sprite);
+  return icon;
+}
+
+void TargetsAmountController::fly(sc::GameObject& icon, sc::Transform& target, float duration, float delay,
+                                  Landing landed) {
+  auto& tweens = world().system<sc::TweenSystem>();
+  tweens.moveTo(icon.transform(), target.position(), duration).setDelay(delay).onComplete(std::move(landed));
+  tweens.scaleTo(icon.transform(), sc::Vec3(1.0f), duration / 4.0f).setDelay(delay);
+}
+
+void TargetsAmountController::land(sc::GameObject& icon, sc::GameObjectPool& pool, sc::Transform& target) {
+  auto& tweens = world().system<sc::TweenSystem>();
+  tweens.killAllOf(icon);
+  punchTarget(target);
+  pool.release(icon);
+}
+
+void TargetsAmountController::punchTarget(sc::Transform& target) {
+  auto& tweens = world().system<sc::TweenSystem>();
+  tweens.killAllOf(target.gameObject());
+  target.setLocalScale(sc::Vec3(1.0f));
+  sc::Ref<sc::Transform> targetRef(target);
+  tweens.punch(target, sc::TransformPart::Scale, sc::Vec3(punchPower), punchDuration, kPunchVibrato, kPunchElasticity)
+      .onStart([] { GameController::OnUIPunchScale.raise(); })
+      .onComplete([targetRef, &tweens] {
+        if (sc::Transform* t = targetRef.get()) tweens.scaleTo(*t, sc::Vec3(1.0f), kScaleBackSeconds);
+      });
+}
+
+// ------------------------------------------------------------------ the tally of a pull
+
+std::vector<TargetsAmountController::CaughtItem> TargetsAmountController::netCatch() {
+  std::vector<CaughtItem> items;
+  const PlayerController* player = fisherman();
+  const Gameplay::NetTransformController* net = player ? player->CurrentNet() : nullptr;
+  if (!net) return items;
+  for (const sc::Ref<Gameplay::TargetSphereController>& held : net->CatchedSphereControllers()) {
+    const Gameplay::TargetSphereController* target = held.get();
+    if (!target) continue;
+    CaughtItem item;
+    item.name = target->gameObject().name();
+    item.isRubbish = dynamic_cast<const Gameplay::RubbishController*>(target) != nullptr;
+    item.isBarrel = dynamic_cast<const Gameplay::EnergyBarrelController*>(target) != nullptr;
+    item.isRare = target->IsRare();
+    item.price = target->SellPrice();
+    item.object = target->gameObject();
+    items.push_back(std::move(item));
+  }
+  return items;
+}
+
+bool TargetsAmountController::removeBarrels(std::vector<CaughtItem>& items) {
+  std::vector<sc::Ref<sc::GameObject>> barrels;
+  for (const CaughtItem& item : items)
+    if (item.isBarrel) barrels.push_back(item.object);
+  if (barrels.empty()) return false;
+  std::erase_if(items, [](const CaughtItem& item) { return item.isBarrel; });
+  for (auto it = barrels.rbegin(); it != barrels.rend(); ++it)
+    if (sc::GameObject* barrel = it->get()) world().destroy(*barrel);
+  return true;
+}
+
+void TargetsAmountController::VisualizeCathcedFishPicking() {
+  std::vector<CaughtItem> items = netCatch();
+  if (removeBarrels(items)) OnEnergyBarrelPicked();
+  const int count = static_cast<int>(items.size());
+  const sc::Vec3 from = fishermanScreenPoint();
+  bool rareShown = false;
+  for (int b = 0; b < count; ++b) {
+    const CaughtItem& item = items[static_cast<std::size_t>(b)];
+    if (item.isRubbish) {
+      flyRubbish(item.name, from, fishFlyDelay * static_cast<float>(b));
+      continue;
+    }
+    FishTargetController* cell = cellWithIcon(fishIcon(item.name));
+    const bool rareMoment = item.isRare && !(cell && cell->IsInterstitialWillBeRequested(1));
+    sc::Ref<FishTargetController> cellRef(cell);
+    flyFish(item, cell, b, rareMoment, true, [cellRef] {
+      if (FishTargetController* c = cellRef.get()) c->CatchedAmount(c->CatchedAmount() + 1);
+    });
+    rareShown = rareShown || rareMoment;
+    currentLevelEarnedMoney = StatusMoneyController::AddedBalance(currentLevelEarnedMoney, item.price);
+    flyCoin(item.price, fishFlyDelay * static_cast<float>(b + count) + (rareShown ? rareMomentDelay() : 0.0f));
+  }
+  scheduleWinCheck(fishFlyDelay * static_cast<float>(count + 2) * 2.0f + (rareShown ? rareMomentDelay() : 0.0f));
+}
+
+void TargetsAmountController::VisualizeCathcedFishPickingWithoutMoney() {
+  auto* fishBucket = dynamic_cast<Gameplay::CatchBucket*>(bucket.get());
+  if (!fishBucket && !warnedNoBucket_) {
+    sc::log::warn("warning: the target panel has no bucket; fish are counted but stored nowhere");
+    warnedNoBucket_ = true;
+  }
+  const int room = fishBucket ? fishBucket->MaxCapacity() - fishBucket->GetFishesCount() : INT32_MAX;
+  std::vector<CaughtItem> items = netCatch();
+  if (removeBarrels(items)) OnEnergyBarrelPicked();
+  const sc::Vec3 from = fishermanScreenPoint();
+  int tallied = 0;
+  bool rareShown = false;
+  for (int b = 0; b < static_cast<int>(items.size()); ++b) {
+    const CaughtItem& item = items[static_cast<std::size_t>(b)];
+    if (item.isRubbish) {
+      flyRubbish(item.name, from, fishFlyDelay * static_cast<float>(b));
+      continue;
+    }
+    if (tallied >= room) continue;
+    ++tallied;
+    FishTargetController* cell = cellWithIcon(fishIcon(item.name));
+    sc::Ref<FishTargetController> cellRef(cell);
+    sc::Ref<sc::Behaviour> bucketRef = bucket;
+    sc::Ref<TargetsAmountController> self(this);
+    flyFish(item, cell, b, item.isRare, false, [self, cellRef, bucketRef, name = item.name, price = item.price] {
+      if (FishTargetController* c = cellRef.get()) c->CatchedAmount(c->CatchedAmount() + 1);
+      TargetsAmountController* panel = self.get();
+      if (!panel) return;
+      panel->currentLevelEarnedMoney = StatusMoneyController::AddedBalance(panel->currentLevelEarnedMoney, price);
+      auto* landedIn = dynamic_cast<Gameplay::CatchBucket*>(bucketRef.get());
+      if (!landedIn) return;
+      landedIn->TryAddFish(name, price);
+      if (landedIn->GetFishesCount() >= landedIn->MaxCapacity() && panel->tryExitFromFishing) panel->tryExitFromFishing();
+    });
+    rareShown = rareShown || item.isRare;
+  }
+  scheduleWinCheck(fishFlyDelay * static_cast<float>(tallied + 3) + (rareShown ? rareMomentDelay() : 0.0f));
+}
+
+void TargetsAmountController::flyRubbish(const std::string& name, sc::Vec3 from, float delay) {
+  TrashIconController* trash = trashIconController.get();
+  sc::GameObject* icon = spawnIcon(*catchImages_, CatchIconSprite(rubbishIcon(name)), from);
+  if (!icon) return;
+  if (!trash) {
+    // Nowhere to land: the piece still counts.
+    catchImages_->release(*icon);
+    GameController::OnRubbishPicked.raise();
+    return;
+  }
+  sc::Ref<TargetsAmountController> self(this);
+  sc::Ref<sc::GameObject> iconRef(*icon);
+  sc::Ref<TrashIconController> trashRef(trash);
+  fly(*icon, trash->transform(), catchedFishesMoveDuration, delay, [self, iconRef, trashRef] {
+    TargetsAmountController* panel = self.get();
+    sc::GameObject* landed = iconRef.get();
+    TrashIconController* bin = trashRef.get();
+    if (panel && landed && bin) panel->land(*landed, *panel->catchImages_, bin->transform());
+    GameController::OnRubbishPicked.raise();
+  });
+}
+
+void TargetsAmountController::flyFish(const CaughtItem& item, FishTargetController* cell, int index, bool rareMoment,
+                                      bool underPanel, Landing counted) {
+  if (!cell) sc::log::warn("warning: no target cell shows \"{}\"; its icon is not flown", item.name);
+  sc::GameObject* icon = cell ? spawnIcon(*catchImages_, CatchIconSprite(cell->Icon()), fishermanScreenPoint()) : nullptr;
+  if (!icon) return;
+  sc::Transform& cellIcon = cell->iconImage ? cell->iconImage->transform() : cell->transform();
+  sc::Ref<TargetsAmountController> self(this);
+  sc::Ref<sc::GameObject> iconRef(*icon);
+  sc::Ref<sc::Transform> cellIconRef(cellIcon);
+  Landing landed = [self, iconRef, cellIconRef, counted = std::move(counted)] {
+    TargetsAmountController* panel = self.get();
+    sc::GameObject* flown = iconRef.get();
+    sc::Transform* onto = cellIconRef.get();
+    if (panel && flown && onto) panel->land(*flown, *panel->catchImages_, *onto);
+    counted();
+  };
+  const float delay = fishFlyDelay * static_cast<float>(index);
+  if (!rareMoment) {
+    fly(*icon, cellIcon, catchedFishesMoveDuration, delay, std::move(landed));
+    return;
+  }
+  if (underPanel) icon->transform().setParent(&transform());
+  icon->transform().setAsLastSibling();
+  playRareMoment(*icon, cellIcon, delay, std::move(landed));
+}
+
+// The fish stops in the middle of the screen under a "Super rare!" before it goes to its cell.
+void TargetsAmountController::playRareMoment(sc::GameObject& icon, sc::Transform& cellIcon, float delay, Landing landed) {
+  auto& tweens = world().system<sc::TweenSystem>();
+  sc::Ref<TargetsAmountController> self(this);
+  sc::Ref<sc::GameObject> iconRef(icon);
+  sc::Ref<sc::Transform> cellIconRef(cellIcon);
+  const float half = catchedFishesMoveDuration / 2.0f;
+  tweens.scaleTo(icon.transform(), sc::Vec3(1.0f), catchedFishesMoveDuration / 4.0f).setDelay(delay);
+  tweens.moveTo(icon.transform(), transform().position(), half).setDelay(delay).onComplete([self, iconRef, cellIconRef, half, landed] {
+    TargetsAmountController* panel = self.get();
+    sc::GameObject* rare = iconRef.get();
+    if (!panel || !rare) return;
+    auto& t = panel->world().system<sc::TweenSystem>();
+    t.scaleTo(rare->transform(), sc::Vec3(kCelebrationScale), panel->punchDuration)
+        .onStart([self] {
+          OnRareFishCaught.raise();
+          if (TargetsAmountController* p = self.get()) p->showCelebrationLayer(LocKeys::SuperRare, false);
+        })
+        .onComplete([self, iconRef, cellIconRef, half, landed] {
+          TargetsAmountController* p = self.get();
+          if (!p) return;
+          p->world().system<sc::TweenSystem>().delayedCall(*p, rareFishDelay, [self, iconRef, cellIconRef, half, landed] {
+            TargetsAmountController* q = self.get();
+            sc::GameObject* shown = iconRef.get();
+            sc::Transform* onto = cellIconRef.get();
+            if (!q || !shown || !onto) return;
+            q->hideCelebrationLayer(false);
+            auto& tw = q->world().system<sc::TweenSystem>();
+            tw.scaleTo(shown->transform(), sc::Vec3(1.0f), q->punchDuration);
+            tw.moveTo(shown->transform(), onto->position(), half).onComplete(landed);
+          });
+        });
+  });
+}
+
+void TargetsAmountController::flyCoin(int value, float delay) {
+  StatusMoneyController* counter = moneyCounter();
+  if (!counter) {
+    sc::log::warn("warning: no money counter in the scene; {} coins are not paid", value);
+    return;
+  }
+  sc::GameObject* coin = spawnIcon(*coinImages_, kitSprite("Coin"), fishermanScreenPoint());
+  if (!coin) return;
+  sc::Transform& destination = counter->MoneyStatusImage() ? counter->MoneyStatusImage()->transform() : counter->transform();
+  sc::Ref<TargetsAmountController> self(this);
+  sc::Ref<sc::GameObject> coinRef(*coin);
+  sc::Ref<StatusMoneyController> counterRef(counter);
+  sc::Ref<sc::Transform> destinationRef(destination);
+  fly(*coin, destination, moneyMoveDuration, delay, [self, coinRef, counterRef, destinationRef, value] {
+    TargetsAmountController* panel = self.get();
+    sc::GameObject* landed = coinRef.get();
+    sc::Transform* onto = destinationRef.get();
+    if (panel && landed && onto) panel->land(*landed, *panel->coinImages_, *onto);
+    if (StatusMoneyController* money = counterRef.get())
+      money->MoneyAmount(StatusMoneyController::AddedBalance(money->MoneyAmount(), value));
+  });
+}
+
+void TargetsAmountController::scheduleWinCheck(float seconds) {
+  winCheck_.kill();
+  sc::Ref<TargetsAmountController> self(this);
+  winCheck_ = world().system<sc::TweenSystem>().delayedCall(*this, seconds, [self] {
+    if (TargetsAmountController* panel = self.get()) panel->ListenAnimationCompleted();
+  });
+}
+
+void TargetsAmountController::ListenAnimationCompleted() {
+  if (PlayerController* player = fisherman()) player->CheckWinCondition();
+}
+
+void TargetsAmountController::OnEnergyBarrelPicked() {
+  sc::Ref<TargetsAmountController> self(this);
+  PylonHandler::OnRewardedRequested.raise(
+      [self](bool success) {
+        TargetsAmountController* panel = self.get();
+        PlayerController* player = panel ? panel->fisherman() : nullptr;
+        if (success && player) player->AddEnergy(player->InitialPlayerData().EnergyForRV());
+      },
+      "Energy barrel");
+}
+
+// ------------------------------------------------------------------ recycler and mission rewards
+
+void TargetsAmountController::VisualizeRubbishCaughtInRecycler(const std::vector<sc::Ref<Gameplay::RubbishController>>& rubbishes) {
+  for (std::size_t a = 0; a < rubbishes.size(); ++a) {
+    Gameplay::RubbishController* rubbish = rubbishes[a].get();
+    if (!rubbish) continue;
+    rubbish->gameObject().setActive(false);
+    const sc::Camera* camera = sc::Camera::findMain(world());
+    const sc::Vec3 from =
+        camera ? flat(camera->worldToScreenPoint(rubbish->transform().position())) : fishermanScreenPoint();
+    flyRubbish(rubbish->gameObject().name(), from, fishFlyDelay * static_cast<float>(a));
+  }
+}
+
+void TargetsAmountController::ListenClaimRubbishMoney(int amount) {
+  if (amount < kCoinValue || !isPanelInUse()) return;
+  for (int i = 0; i < amount / kCoinValue; ++i) flyCoin(kCoinValue, fishFlyDelay * static_cast<float>(i));
+}
+
+// ------------------------------------------------------------------ celebrations
+
+void TargetsAmountController::showCelebrationLayer(std::string_view textKey, bool unscaled) {
+  auto& tweens = world().system<sc::TweenSystem>();
+  sc::Text* text = superRareText.get();
+  sc::Image* rays = godRaysImage.get();
+  sc::Image* dim = dimOverlay.get();
+  for (const sc::Component* part : std::initializer_list<const sc::Component*>{text, rays, dim})
+    if (part) tweens.killAllOf(part->gameObject());
+  if (text) {
+    text->setText(Kestrel::Distribution::Localization::GetTranslation(textKey));
+    text->transform().setLocalScale(sc::Vec3(0.0f));
+    tweens.scaleTo(text->transform(), sc::Vec3(1.0f), punchDuration).setUnscaledTime(unscaled);
+  }
+  if (rays) {
+    rays->transform().setLocalScale(sc::Vec3(0.0f));
+    rays->transform().setLocalRotation(sc::identityRotation());
+    tweens.rotateLocalToEuler(rays->transform(), {0.0f, 0.0f, kRaysStepDegrees}, kRaysStepSeconds)
+        .setRelative()
+        .setEase(sc::Ease::Linear)
+        .setLoops(-1, sc::LoopMode::Incremental)
+        .setUnscaledTime(unscaled);
+    tweens.scaleTo(rays->transform(), sc::Vec3(kRaysScale), punchDuration).setUnscaledTime(unscaled);
+  }
+  if (dim) {
+    sc::Ref<sc::Image> dimRef(dim);
+    tweens
+        .tweenValue(
+            *dim, [dimRef] { return dimRef ? dimRef->color() : kDimColor; },
+            [dimRef](sc::Color color) {
+              if (sc::Image* d = dimRef.get()) d->setColor(color);
+            },
+            kDimColor, punchDuration)
+        .setUnscaledTime(unscaled);
+  }
+}
+
+void TargetsAmountController::hideCelebrationLayer(bool unscaled) {
+  auto& tweens = world().system<sc::TweenSystem>();
+  if (sc::Text* text = superRareText.get())
+    tweens.scaleTo(text->transform(), sc::Vec3(0.0f), punchDuration).setUnscaledTime(unscaled);
+  if (sc::Image* rays = godRaysImage.get()) {
+    sc::Ref<sc::GameObject> raysRef(rays->gameObject());
+    tweens.scaleTo(rays->transform(), sc::Vec3(0.0f), punchDuration).setUnscaledTime(unscaled).onComplete([raysRef, &tweens] {
+      // The spin has nothing left to show.
+      if (sc::GameObject* r = raysRef.get()) tweens.killAllOf(*r);
+    });
+  }
+  if (sc::Image* dim = dimOverlay.get()) {
+    sc::Ref<sc::Image> dimRef(dim);
+    tweens
+        .fadeTo(
+            *dim, [dimRef] { return dimRef ? dimRef->color() : kDimColor; },
+            [dimRef](sc::Color color) {
+              if (sc::Image* d = dimRef.get()) d->setColor(color);
+            },
+            0.0f, punchDuration)
+        .setUnscaledTime(unscaled);
+  }
+}
+
+// Pauses the game while a met target shows itself in the middle of the screen; from level number 2
+// on, the game resumes when the "Target complete" interstitial is over.
+void TargetsAmountController::ShowTargetCompleteForFS(const std::string& fishSprite) {
+  world().setTimeScale(0.0f);
+  pausedByCelebration_ = true;
+  sc::GameObject* image = spawnIcon(*catchImages_, CatchIconSprite(fishSprite), transform().position());
+  if (!image) {
+    resumeAfterTargetComplete();
+    return;
+  }
+  image->transform().setParent(&transform());
+  image->transform().setAsLastSibling();
+  image->transform().setPosition(transform().position());
+  auto& tweens = world().system<sc::TweenSystem>();
+  sc::Ref<TargetsAmountController> self(this);
+  sc::Ref<sc::GameObject> imageRef(*image);
+  tweens.scaleTo(image->transform(), sc::Vec3(kCelebrationScale), punchDuration)
+      .setUnscaledTime()
+      .onStart([self] {
+        if (TargetsAmountController* panel = self.get()) panel->showCelebrationLayer(LocKeys::TargetComplete, true);
+      })
+      .onComplete([self, imageRef] {
+        TargetsAmountController* panel = self.get();
+        sc::GameObject* shown = imageRef.get();
+        if (!panel || !shown) return;
+        auto& t = panel->world().system<sc::TweenSystem>();
+        t.punch(shown->transform(), sc::TransformPart::Scale, shown->transform().localScale() / 4.0f,
+                kCelebrationPunchSeconds, kCelebrationPunchVibrato, kPunchElasticity)
+            .setUnscaledTime();
+        t.delayedCall(
+            *panel, kCelebrationHold,
+            [self, imageRef] {
+              TargetsAmountController* p = self.get();
+              if (sc::GameObject* i = imageRef.get(); p && i) p->finishTargetComplete(*i);
+            },
+            true);
+      });
+}
+
+void TargetsAmountController::finishTargetComplete(sc::GameObject& image) {
+  if (GameController::_currentUILevel == 1) {
+    resumeAfterTargetComplete();
+  } else {
+    interstitialCompleted_.disconnect();
+    interstitialCompleted_ = PylonHandler::OnInterstitialCompleted.subscribe([this] {
+      interstitialCompleted_.disconnect();
+      resumeAfterTargetComplete();
+    });
+    PylonHandler::OnInterstitialRequested.raise("Target complete");
+  }
+  hideCelebrationLayer(true);
+  auto& tweens = world().system<sc::TweenSystem>();
+  tweens.killAllOf(image);
+  sc::Ref<TargetsAmountController> self(this);
+  sc::Ref<sc::GameObject> imageRef(image);
+  tweens.scaleTo(image.transform(), sc::Vec3(0.0f), punchDuration).setUnscaledTime().onComplete([self, imageRef] {
+    TargetsAmountController* panel = self.get();
+    if (sc::GameObject* shrunk = imageRef.get(); panel && shrunk) panel->catchImages_->release(*shrunk);
+  });
+}
+
+void TargetsAmountController::resumeAfterTargetComplete() {
+  pausedByCelebration_ = false;
+  world().setTimeScale(1.0f);
+}
+
+}  // namespace Brindle::UI

@@ -1,0 +1,148 @@
+#pragma once
+// The target panel of a level: a row of target cells (ordinary and rare, taken from two pools at
+// every level start) and the tally that animates each catch onto them. When the net comes back,
+// every fish flies as an icon from the fisherman to its cell and counts there, and sends a coin
+// to the money counter that pays the fish's price as it lands; rubbish flies to the trash icon,
+// energy barrels vanish and offer a video for energy, and a rare fish first gets a moment of its
+// own in the middle of the screen. When the tally has had time to finish, the fisherman's win
+// check runs. A met target other than the last one pauses the game for a short celebration and
+// an interstitial.
+//
+// The same panel flies the rubbish the recycler collected at the level's end and pays rubbish
+// mission rewards as coins of ten. In the idle-arcade variant the tally fills the fisherman's
+// bucket instead of paying.
+//
+// Timing of a pull of N items with the defaults (delay d = 0.1 s between items): item b leaves
+// after d*b and lands 1 s later; its coin leaves after d*b + d*N; the win check runs after
+// d*(N+2)*2. Once a rare fish has had its moment, later coins and the win check wait
+// 2*punchDuration + rareFishDelay (1.58 s) longer.
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Types.h"
+#include "engine/platform/GameObjectPool.h"
+#include "engine/tween/TweenHandle.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "fisherman/PlayerController.h"
+#include "flock/RubbishController.h"
+#include "goals/FishTargetController.h"
+#include "goals/StatusMoneyController.h"
+#include "goals/TrashIconController.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Brindle::UI {
+
+class TargetsAmountController : public sc::Behaviour {
+ public:
+  static constexpr float rareFishDelay = 1.4f;
+  static constexpr int kCoinValue = 10;
+  static constexpr float kCelebrationHold = 1.3f;
+  static constexpr sc::Color kDimColor{0.23f, 0.046f, 0.4245f, 0.7f};
+
+  static inline sc::Event<> OnRareFishCaught;
+
+  // --- scene layout ---
+  std::string catchedFishImageTemplate = "TargetsFlyingIcon";
+  std::string coinImageTemplate = "TargetsFlyingCoin";
+  sc::Ref<sc::Image> godRaysImage;
+  sc::Ref<sc::Image> dimOverlay;
+  sc::Ref<sc::Text> superRareText;
+  sc::Ref<sc::RectTransform> catchedFishesHolder;
+  sc::Ref<sc::RectTransform> moneyHolder;
+  sc::Ref<sc::RectTransform> targetsHolder;
+  std::vector<sc::Ref<FishTargetController>> defaultFishTargetControllers;
+  std::vector<sc::Ref<FishTargetController>> rareFishTargetControllers;
+  float cellSpacing = 0.0f;  // the horizontal spacing of the cells' row
+  float catchedFishesMoveDuration = 1.0f;
+  float moneyMoveDuration = 1.0f;
+  float punchPower = 0.1f;
+  float fishFlyDelay = 0.1f;
+  float punchDuration = 0.09f;
+  sc::Ref<StatusMoneyController> statusMoneyController;
+  sc::Ref<TrashIconController> trashIconController;
+  sc::Ref<Gameplay::PlayerController> _playerController;
+  // Idle-arcade variant: the fisherman's bucket (a behaviour implementing Gameplay::CatchBucket)
+  // and what makes the fisherman leave the fishing spot once it is full.
+  sc::Ref<sc::Behaviour> bucket;
+  std::function<void()> tryExitFromFishing;
+
+  // --- run-time state ---
+  std::vector<sc::Ref<FishTargetController>> currentFishTargetControllers;
+
+  int CurrentLevelEarnedMoney() const { return currentLevelEarnedMoney; }
+
+  void UpdateTargets();
+  void VisualizeCathcedFishPicking();
+  void VisualizeCathcedFishPickingWithoutMoney();
+  void VisualizeRubbishCaughtInRecycler(const std::vector<sc::Ref<Gameplay::RubbishController>>& rubbishes);
+  void ShowTargetCompleteForFS(const std::string& fishSprite);
+  bool IsCurrentFishTargetTheLastCompleted() const;
+  void OnEnergyBarrelPicked();
+  void ListenAnimationCompleted();
+  void ListenClaimRubbishMoney(int amount);
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnDestroy() override;
+
+ private:
+  struct CaughtItem {
+    std::string name;
+    bool isRubbish = false;
+    bool isBarrel = false;
+    bool isRare = false;
+    int price = 0;
+    sc::Ref<sc::GameObject> object;
+  };
+  using Landing = std::function<void()>;
+
+  Gameplay::PlayerController* fisherman();
+  StatusMoneyController* moneyCounter();
+  bool isPanelInUse() const;
+  std::vector<CaughtItem> netCatch();
+  // Takes the barrels out of the catch and destroys them; true when there was one.
+  bool removeBarrels(std::vector<CaughtItem>& items);
+  FishTargetController* cellWithIcon(const std::string& icon) const;
+  const std::string& fishIcon(const std::string& name);
+  const std::string& rubbishIcon(const std::string& name);
+  float rareMomentDelay() const { return 2.0f * punchDuration + rareFishDelay; }
+
+  void assignCells(const std::vector<std::pair<std::string, Gameplay::FishCounterData>>& targets);
+  void fitCellSize(FishTargetController& cell, int cellsInUse) const;
+
+  sc::Vec3 fishermanScreenPoint();
+  sc::GameObject* spawnIcon(sc::GameObjectPool& pool, const sc::UiSprite& sprite, sc::Vec3 screenPoint);
+  void fly(sc::GameObject& icon, sc::Transform& target, float duration, float delay, Landing landed);
+  void land(sc::GameObject& icon, sc::GameObjectPool& pool, sc::Transform& target);
+  void punchTarget(sc::Transform& target);
+
+  void flyRubbish(const std::string& name, sc::Vec3 from, float delay);
+  void flyFish(const CaughtItem& item, FishTargetController* cell, int index, bool rareMoment, bool underPanel,
+               Landing counted);
+  void playRareMoment(sc::GameObject& icon, sc::Transform& cellIcon, float delay, Landing landed);
+  void flyCoin(int value, float delay);
+  void scheduleWinCheck(float seconds);
+
+  void showCelebrationLayer(std::string_view textKey, bool unscaled);
+  void hideCelebrationLayer(bool unscaled);
+  void finishTargetComplete(sc::GameObject& image);
+  void resumeAfterTargetComplete();
+
+  int currentLevelEarnedMoney = 0;
+  std::unique_ptr<sc::GameObjectPool> catchImages_;
+  std::unique_ptr<sc::GameObjectPool> coinImages_;
+  sc::TweenHandle winCheck_;
+  sc::Connection interstitialCompleted_;
+  bool pausedByCelebration_ = false;
+  bool warnedNoBucket_ = false;
+};
+
+}  // namespace Brindle::UI
