@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
+#include "goals/TargetsPanelBuilder.h"
 #include "ui/BetweenLevelsScreenBuilder.h"
 #include "ui/GameHeaderBuilder.h"
 #include "ui/PlayingOverlayBuilder.h"
@@ -53,6 +54,7 @@ void buildGameInterface(sc::World& world) {
   sc::GameObject& canvasObject = world.createObject("GameCanvas");
   GameInterfaceLayers layers = buildLayers(canvasObject);
   addScreenController(canvasObject, layers);
+  UI::buildTargetsPanel(world, layers.overlay, layers.popups);
 }
 
 }  // namespace Brindle::Gameplay
