@@ -12,6 +12,7 @@
 #include "flock/FlockGfxProfile.h"
 #include "goals/RubbishMissionDataScriptableObject.h"
 #include "ui/localization/LocalizationData.h"
+#include "upgrades/UpgradeScriptableObject.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ constexpr Check kChecks[] = {
     Brindle::Gameplay::validateZonings,
     Brindle::Gameplay::validateGameplaySettings,
     Brindle::Data::validateInitialPlayerData,
+    Brindle::Data::validateUpgrades,
     Brindle::Gameplay::validateColorSchemes,
     Brindle::Data::validateRubbishMissions,
     Kestrel::FishTank::validateSpecies,

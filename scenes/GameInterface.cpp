@@ -9,6 +9,7 @@
 #include "ui/GameHeaderBuilder.h"
 #include "ui/PlayingOverlayBuilder.h"
 #include "ui/UIController.h"
+#include "upgrades/UpgradePanelBuilder.h"
 
 #include <string>
 
@@ -54,6 +55,7 @@ void buildGameInterface(sc::World& world) {
   sc::GameObject& canvasObject = world.createObject("GameCanvas");
   GameInterfaceLayers layers = buildLayers(canvasObject);
   addScreenController(canvasObject, layers);
+  UI::buildUpgradePanel(world, layers.screens);
   UI::buildTargetsPanel(world, layers.overlay, layers.popups);
 }
 

@@ -1,0 +1,270 @@
+#include "upgrades/UpgradePanelBuilder.h"
+
+#include "core/Runtime.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "fisherman/FishermanRig.h"
+#include "ui/ScreenWidgets.h"
+#include "ui/localization/LocKeys.h"
+#include "ui/localization/Translator.h"
+#include "upgrades/FishermanUpgradeAnimation.h"
+#include "upgrades/UpgradeButtonController.h"
+#include "upgrades/UpgradeFXController.h"
+#include "upgrades/UpgradeType.h"
+#include "upgrades/UpgradeUIController.h"
+#include "upgrades/UpgradeUIHub.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace Brindle::UI {
+
+namespace {
+
+namespace LocKeys = Kestrel::Distribution::LocKeys;
+
+struct TrackLook {
+  std::string_view name;  // "UpgradeButton_<name>"
+  std::string_view titleKey;
+  std::string_view icon;
+  sc::Color particles;
+};
+
+// Indexed by track number.
+constexpr std::array<TrackLook, 5> kTracks{{
+    {"Net", LocKeys::UpgradeNet, "icons/items/UpgradeNet", {0.45f, 0.85f, 1.0f, 1.0f}},
+    {"Rope", LocKeys::UpgradeRope, "icons/items/UpgradeRope", {1.0f, 0.80f, 0.45f, 1.0f}},
+    {"Speed", LocKeys::UpgradeSpeed, "icons/items/UpgradeSpeed", {1.0f, 1.0f, 0.55f, 1.0f}},
+    {"Energy", LocKeys::UpgradeEnergy, "icons/items/UpgradeEnergy", {0.55f, 1.0f, 0.45f, 1.0f}},
+    {"Fisher", LocKeys::UpgradeFisher, "icons/items/UpgradeFisher", {1.0f, 0.60f, 0.85f, 1.0f}},
+}};
+
+// The tray sits between the footer and the play button of the between-levels screen.
+constexpr float kTrayBottom = 250.0f;
+constexpr sc::Vec2 kTraySize{1040.0f, 470.0f};
+constexpr sc::Vec2 kCardSize{240.0f, 410.0f};
+constexpr float kCardSpacing = 14.0f;
+constexpr sc::Vec2 kPriceSize{212.0f, 84.0f};
+constexpr float kHandScale = 1.3f;
+
+constexpr sc::Color kClassicCard{0.13f, 0.42f, 0.72f, 1.0f};
+constexpr sc::Color kClassicOutline{0.05f, 0.17f, 0.33f, 1.0f};
+constexpr sc::Color kDarkText{0.22f, 0.13f, 0.02f, 1.0f};
+
+void translate(sc::Text& text, std::string_view key) {
+  text.gameObject().addComponent<Kestrel::Distribution::Translator>().key = std::string(key);
+}
+
+sc::Image& addSprite(sc::RectTransform& parent, std::string name, std::string_view sprite, const Placement& placement) {
+  sc::RectTransform& element = addPlaced(parent, std::move(name), placement);
+  sc::Image& image = element.gameObject().addComponent<sc::Image>();
+  image.setSprite({std::string(sprite), {128.0f, 128.0f}, sc::Vec4(0.0f)});
+  image.setPreserveAspect(true);
+  image.setRaycastTarget(false);
+  return image;
+}
+
+// A pill with a coin and an amount: the price, or with a play mark in front, the video offer.
+sc::Text& addAmountPill(sc::RectTransform& pill, std::string_view sprite, bool withPlayMark) {
+  addKitImage(pill, sprite);
+  sc::Image& coin = addKitImage(addPlaced(pill, "Coin", {{0.0f, 0.5f}, {withPlayMark ? 62.0f : 14.0f, 0.0f},
+                                                        {58.0f, 58.0f}}),
+                                "Coin");
+  coin.setRaycastTarget(false);
+  if (withPlayMark) {
+    sc::Text& mark = addLabel(addPlaced(pill, "PlayMark", {{0.0f, 0.5f}, {14.0f, 0.0f}, {48.0f, 60.0f}}), "Mark", 40,
+                              sc::UiAlignment::Center);
+    mark.setText("\u25B6");
+  }
+  sc::RectTransform& amountArea = addPlaced(pill, "Amount", {{1.0f, 0.5f}, {-14.0f, 0.0f},
+                                                              {withPlayMark ? 84.0f : 132.0f, 70.0f}});
+  sc::Text& amount = addLabel(amountArea, "Text", 46, sc::UiAlignment::Center);
+  amount.setWraps(false);
+  return amount;
+}
+
+struct Card {
+  UpgradeButtonController& controller;
+  sc::RectTransform& rect;
+};
+
+Card addCard(sc::RectTransform& row, int track, bool experienced, const sc::AssetDatabase& assets) {
+  const TrackLook& look = kTracks[static_cast<std::size_t>(track)];
+  sc::RectTransform& root = addPlaced(row, "UpgradeButton_" + std::string(look.name), {{0.5f, 0.5f}, {}, kCardSize});
+  sc::Image& outline = addRoundedPanel(root, kClassicOutline, 36.0f);
+  sc::RectTransform& face = addStretched(root, "Face", 7.0f);
+  sc::Image& background = addRoundedPanel(face, kClassicCard, 30.0f);
+  background.setRaycastTarget(false);
+
+  sc::Text& title = addLabel(addPlaced(face, "Title", {{0.5f, 1.0f}, {0.0f, -14.0f}, {222.0f, 56.0f}}), "Text", 40,
+                             sc::UiAlignment::Center);
+  title.setWraps(false);
+  translate(title, look.titleKey);
+  sc::Image& icon = addSprite(face, "Icon", look.icon, {{0.5f, 1.0f}, {0.0f, -78.0f}, {140.0f, 140.0f}});
+  sc::Text& level = addLabel(addPlaced(face, "Level", {{0.5f, 1.0f}, {0.0f, -222.0f}, {222.0f, 50.0f}}), "Text", 38,
+                             sc::UiAlignment::Center);
+  level.setWraps(false);
+
+  sc::RectTransform& price = addPlaced(face, "Price", {{0.5f, 0.0f}, {0.0f, 16.0f}, kPriceSize});
+  sc::Text& cost = addAmountPill(price, experienced ? "ButtonWhite" : "ButtonOrange", false);
+  if (experienced) cost.setColor(kDarkText);
+  price.gameObject().getComponent<sc::Image>()->setRaycastTarget(false);
+
+  sc::RectTransform& offer = addPlaced(face, "UpgradeDiscount_" + std::string(look.name),
+                                       {{0.5f, 0.0f}, {0.0f, 16.0f}, kPriceSize});
+  sc::Text& discount = addAmountPill(offer, "ButtonPurple", true);
+  sc::Button& discountButton = offer.gameObject().addComponent<sc::Button>();
+  offer.gameObject().setActive(false);
+
+  sc::Button& button = root.gameObject().addComponent<sc::Button>();
+  button.setTargetImage(&background);
+  UpgradeButtonController& controller = root.gameObject().addComponent<UpgradeButtonController>();
+  controller.outlineImage = outline;
+  controller.button = button;
+  controller.backgroundColor = background;
+  controller.upgradeImage = icon;
+  controller.costText = cost;
+  controller.discountText = discount;
+  controller.levelTxt = level;
+  controller.priceLabel = &price.gameObject();
+  controller.rvForDiscountLabel = &offer.gameObject();
+  controller.discountButton = discountButton;
+  controller.upgradeData =
+      Data::UpgradeScriptableObject::Load(assets, Data::UpgradeScriptableObject::kTrackAssets[static_cast<std::size_t>(track)]);
+  // The first net is sold at its base price, so the first purchase comes early.
+  controller.decreasePriceIfRVGroup = track == static_cast<int>(UpgradeType::Net);
+  controller.hasVisualStates = experienced;
+  return {controller, root};
+}
+
+// The experienced fisher's buttons draw attention to themselves when affordable.
+void addPurchaseAnimation(Card& card) {
+  sc::RectTransform& rays = addPlaced(card.rect, "Rays", {{0.5f, 0.5f}, {0.0f, 40.0f}, {380.0f, 380.0f}});
+  rays.transform().setSiblingIndex(0);
+  sc::Image& glow = addKitImage(rays, "Star");
+  glow.setColor({1.0f, 0.93f, 0.55f, 0.55f});
+  glow.setRaycastTarget(false);
+  sc::GameObject& price = *card.controller.priceLabel;
+  sc::RectTransform& shine = addPlaced(*price.getComponent<sc::RectTransform>(), "Shine",
+                                       {{0.5f, 0.5f}, {}, {36.0f, kPriceSize.y - 16.0f}});
+  sc::Image& shineImage = shine.gameObject().addComponent<sc::Image>();
+  shineImage.setColor({1.0f, 1.0f, 1.0f, 0.45f});
+  shineImage.setRaycastTarget(false);
+  shineImage.setEnabled(false);
+
+  FishermanUpgradeAnimation& animation = card.rect.gameObject().addComponent<FishermanUpgradeAnimation>();
+  animation.m_RotatingRays = &rays.gameObject();
+  animation.m_PriceTag = price.getComponent<sc::Image>();
+  animation.m_PriceTagShine = shineImage;
+  card.controller.m_PurchaseAnimation = animation;
+  card.controller.button->setColors({sc::Color::white(), {0.96f, 0.96f, 0.96f, 1.0f}, {0.85f, 0.85f, 0.85f, 1.0f},
+                                     sc::Color::white(), 0.1f});
+}
+
+sc::RectTransform& addHand(sc::RectTransform& parent, UpgradeUIController& panel) {
+  sc::RectTransform& hand = addPlaced(parent, "TutorialHand", {{0.5f, 0.5f}, {}, {128.0f, 128.0f}});
+  sc::RectTransform& visual = addPlaced(hand, "Visual", {{0.5f, 0.5f}, {}, {128.0f, 128.0f}});
+  addKitImage(visual, "HandPointer").setRaycastTarget(false);
+  visual.transform().setLocalScale(sc::Vec3(kHandScale, kHandScale, 1.0f));
+  panel.tutorialHand = hand;
+  panel.tutorialHandVisual = visual;
+  hand.gameObject().setActive(false);
+  return hand;
+}
+
+void assign(UpgradeUIController& panel, int track, UpgradeButtonController& button) {
+  switch (track) {
+    case 0: panel.netUpgradeButtonController = button; break;
+    case 1: panel.ropeUpgradeButtonController = button; break;
+    case 2: panel.speedUpgradeButtonController = button; break;
+    case 3: panel.energyUpgradeButtonController = button; break;
+    default: panel.fisherUpgradeButtonController = button; break;
+  }
+}
+
+// The classic panel sells net, rope, speed and energy. The experienced fisher's sells net, rope,
+// speed and the fisher's level; its energy comes from the fisher's progression rewards, so that
+// track is kept on a button the player never sees.
+UpgradeUIController& addPanel(sc::RectTransform& screensLayer, std::string name, bool experienced) {
+  const sc::AssetDatabase& assets = Gameplay::Runtime::assets();
+  sc::RectTransform& root = addStretched(screensLayer, std::move(name));
+  UpgradeUIController& panel = root.gameObject().addComponent<UpgradeUIController>();
+  panel.canvasGroup = root.gameObject().addComponent<sc::CanvasGroup>();
+  panel.isExperiencedFisherLayout = experienced;
+
+  sc::RectTransform& tray = addPlaced(root, "Tray", {{0.5f, 0.0f}, {0.0f, kTrayBottom}, kTraySize});
+  addRoundedPanel(tray, Palette::kPanel, 44.0f, 5.0f, Palette::kPanelBorder).setRaycastTarget(true);
+  sc::RectTransform& row = addStretched(tray, "Row", 20.0f);
+  sc::HorizontalLayoutGroup& layout = row.gameObject().addComponent<sc::HorizontalLayoutGroup>();
+  layout.setSpacing(kCardSpacing);
+  layout.setChildAlignment(sc::UiAlignment::Center);
+  layout.setControlChildSize(false, false);
+  layout.setChildForceExpand(false, false);
+
+  const std::array<int, 5> order = {0, 1, 2, experienced ? kFisherTrack : 3, experienced ? 3 : kFisherTrack};
+  const int shown = 4;
+  for (int slot = 0; slot < shown + (experienced ? 1 : 0); ++slot) {
+    const int track = order[static_cast<std::size_t>(slot)];
+    Card card = addCard(row, track, experienced, assets);
+    if (experienced) addPurchaseAnimation(card);
+    assign(panel, track, card.controller);
+    if (slot >= shown) card.rect.gameObject().setActive(false);
+  }
+  sc::RectTransform& hand = addHand(root, panel);
+  // Under the net card's price, pointing up at it.
+  hand.setAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+  hand.setAnchoredPosition({-kTraySize.x / 2.0f + 20.0f + kCardSize.x * 0.62f, kTrayBottom + 10.0f});
+  // Under the card it is moved to, the hand keeps its bottom-centre anchors.
+  panel.netHandPosition = {30.0f, -10.0f};
+  panel.fisherHandPosition = {-30.0f, -10.0f};
+  root.transform().setLocalScale(sc::Vec3(0.0f));
+  return panel;
+}
+
+sc::ParticleSettings upgradeBurst(sc::Color colour) {
+  sc::ParticleSettings burst;
+  burst.playOnAwake = false;
+  burst.looping = false;
+  burst.duration = 0.6f;
+  burst.emissionRate = 0.0f;
+  burst.burstCount = 40;
+  burst.startSize = {0.08f, 0.2f};
+  burst.startSpeed = {2.0f, 4.5f};
+  burst.startLifetime = {0.6f, 1.1f};
+  burst.spreadAngle = 60.0f;
+  burst.gravityScale = 0.4f;
+  burst.startColor = colour;
+  return burst;
+}
+
+void addUpgradeEffects(sc::World& world) {
+  for (int track = 0; track < static_cast<int>(kTracks.size()); ++track) {
+    const TrackLook& look = kTracks[static_cast<std::size_t>(track)];
+    sc::GameObject& object = world.createObject("UpgradeFX_" + std::string(look.name));
+    object.transform().setPosition(Gameplay::FishermanRig::kFishermanPosition + sc::Vec3(0.0f, 1.2f, 0.0f));
+    UpgradeFXController& fx = object.addComponent<UpgradeFXController>();
+    fx._particleSystem = object.addComponent<sc::ParticleEffect>(upgradeBurst(look.particles));
+    fx.upgradeType = track;
+  }
+}
+
+}  // namespace
+
+UpgradeUIHub& buildUpgradePanel(sc::World& world, sc::RectTransform& screensLayer) {
+  // The hub comes first so that it picks the layout before either panel is created.
+  UpgradeUIHub& hub = world.createObject("UpgradeUIHub").addComponent<UpgradeUIHub>();
+  hub.m_UiController = addPanel(screensLayer, "UpgradePanel", false);
+  hub.m_UiControllerNew = addPanel(screensLayer, "UpgradePanelExperienced", true);
+  addUpgradeEffects(world);
+  return hub;
+}
+
+}  // namespace Brindle::UI
