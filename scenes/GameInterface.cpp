@@ -4,6 +4,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
+#include "goals/LevelCompleteScreen.h"
+#include "goals/OfferPopups.h"
 #include "goals/TargetsPanelBuilder.h"
 #include "ui/BetweenLevelsScreenBuilder.h"
 #include "ui/GameHeaderBuilder.h"
@@ -56,6 +58,8 @@ void buildGameInterface(sc::World& world) {
   GameInterfaceLayers layers = buildLayers(canvasObject);
   addScreenController(canvasObject, layers);
   UI::buildUpgradePanel(world, layers.screens);
+  UI::buildLevelCompleteScreen(world, layers.screens);
+  UI::buildOfferPopups(world, layers.popups);
   UI::buildTargetsPanel(world, layers.overlay, layers.popups);
 }
 

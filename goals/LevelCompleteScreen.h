@@ -1,0 +1,13 @@
+#pragma once
+// The level-complete screen with its multiplier offer, built into the interface's screens layer.
+
+namespace sc {
+class RectTransform;
+class World;
+}  // namespace sc
+
+namespace Brindle::UI {
+
+void buildLevelCompleteScreen(sc::World& world, sc::RectTransform& screens);
+
+}  // namespace Brindle::UI

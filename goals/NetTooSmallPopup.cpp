@@ -1,0 +1,40 @@
+#include "goals/NetTooSmallPopup.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "ui/UIController.h"
+
+namespace Brindle::UI {
+
+void NetTooSmallPopup::OnCreate() {
+  if (sc::Button* upgrade = _upgradeButton.get()) listen(upgrade->onClick, [this] { Hide(); });
+  if (sc::Button* locked = _lockedUpgradeButton.get()) listen(locked->onClick, [this] { Hide(); });
+}
+
+void NetTooSmallPopup::OnUpdate() {
+  sc::Button* current = _currentButton.get();
+  if (current && IsShown() && world().input().backPressed()) current->onClick.raise();
+}
+
+bool NetTooSmallPopup::IsShown() const {
+  const sc::GameObject* body = _content.get();
+  return body && body->activeSelf();
+}
+
+void NetTooSmallPopup::Show(bool isUpgradeAffordable) {
+  if (sc::GameObject* body = _content.get()) body->setActive(true);
+  if (sc::Button* upgrade = _upgradeButton.get()) upgrade->gameObject().setActive(isUpgradeAffordable);
+  if (sc::Button* locked = _lockedUpgradeButton.get()) locked->gameObject().setActive(!isUpgradeAffordable);
+  _currentButton = isUpgradeAffordable ? _upgradeButton : _lockedUpgradeButton;
+}
+
+void NetTooSmallPopup::Hide() {
+  _currentButton.reset();
+  // The screens hide it at every level change: only closing it for real clicks.
+  if (IsShown()) UIController::OnUIButtonClick.raise();
+  if (sc::GameObject* body = _content.get()) body->setActive(false);
+}
+
+}  // namespace Brindle::UI

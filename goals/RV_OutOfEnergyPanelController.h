@@ -1,0 +1,67 @@
+#pragma once
+// The out-of-energy offer: when a level fails for lack of energy, a rewarded video revives the
+// attempt with extra energy, once per attempt. A second failure in the same attempt offers only
+// the try-again button with the advice to upgrade the energy.
+//
+// Skip leaves the level for the between-levels screen (the level is loaded again and the screens
+// show the upgrade view, as they do after every failure); try-again loads the level again and
+// starts it at once.
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Connection.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "fisherman/InitialPlayerDataScriptableObject.h"
+
+namespace sc {
+class Button;
+class GameObject;
+class Text;
+}  // namespace sc
+
+namespace Brindle::UI {
+
+class RV_OutOfEnergyPanelController : public sc::Behaviour {
+ public:
+  static constexpr const char* kPlacement = "Revive";
+
+  // Raised on a successful revive.
+  static inline sc::Event<> OnRevived;
+
+  // --- scene layout ---
+  sc::Ref<sc::GameObject> content;  // the panel's body, shown while it is open
+  Data::InitialPlayerDataScriptableObject initialPlayerData;
+  sc::Ref<sc::Button> requestVideoButton;
+  sc::Ref<sc::Button> skipRewardButton;
+  sc::Ref<sc::Button> tryAgainButton;
+  sc::Ref<sc::Text> _description;
+
+  void Show();
+  void Hide();
+  bool IsShown() const;
+
+  void RequestVideo();
+  void HandleVideoEnded(bool isSuccess);
+  // Skip: back to the between-levels screen. Try again: the level once more, at once.
+  void LeaveForUpgrades();
+  void TryAgain();
+
+  float EnergyIncreaseAmount() const { return energyIncreaseAmount; }
+  int LastShowedLevel() const { return lastShowedLevel; }
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
+
+ private:
+  void refreshVideoButton();
+  void restartLevel(bool startAtOnce);
+
+  float energyIncreaseAmount = 0.0f;
+  int lastShowedLevel = -1;
+  bool videoRequested_ = false;
+  int opening_ = 0;
+  sc::Connection rewardedLoaded_;
+};
+
+}  // namespace Brindle::UI
