@@ -80,6 +80,8 @@ void GameApp::createWorld() {
   world.system<Kestrel::Distribution::PylonSdk>().configure(
       {options_.servicesFile, options_.saveDir, options_.headless, options_.debugConfig});
   registrar_(world);
+  // Listening before the first scene loads, so that it hears the first level start.
+  if (options_.autoplay) autoPlayer_.emplace();
   world.loadScene(0);
 }
 
@@ -93,6 +95,7 @@ bool GameApp::playFrame(float realDeltaSeconds) {
       return false;
     }
   }
+  if (autoPlayer_) autoPlayer_->playFrame(world);
   const bool shotDue = screenshotDue();
   if (shotDue) useOffscreenRenderer(true);
   world.step(realDeltaSeconds);
@@ -145,6 +148,7 @@ void GameApp::loadDesignerData() {
 }
 
 int GameApp::finish() {
+  autoPlayer_.reset();
   world_->shutdown();
   if (!world_->system<SaveStore>().flush())
     log::error("error: the save store could not be written; the last changes are lost");

@@ -13,6 +13,7 @@
 // the run plays exactly as it would without the screenshot; where no GL context can be made it
 // says so once and takes none.
 
+#include "app/AutoPlayer.h"
 #include "app/LaunchOptions.h"
 #include "app/ScriptPlayer.h"
 #include "engine/storage/AssetDatabase.h"
@@ -49,7 +50,8 @@ class GameApp {
   // Exists while run() is playing.
   World& world() { return *world_; }
 
-  // Plays one frame of realDeltaSeconds: the script's input that is due, then the world's step.
+  // Plays one frame of realDeltaSeconds: the script's input that is due and the autoplayer's
+  // finger, then the world's step.
   // False once the run is over.
   bool playFrame(float realDeltaSeconds);
 
@@ -69,6 +71,7 @@ class GameApp {
   AssetDatabase assets_;
   std::unique_ptr<World> world_;
   std::optional<ScriptPlayer> script_;
+  std::optional<AutoPlayer> autoPlayer_;
   std::unique_ptr<OffscreenGlContext> offscreen_;
   int framesPlayed_ = 0;
   bool scriptFailed_ = false;

@@ -1,0 +1,99 @@
+#include "app/ScreenAnswerer.h"
+
+#include "app/AutoPlayReport.h"
+#include "core/GameController.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/ui/UiEventSystem.h"
+
+#include <cstring>
+
+namespace sc {
+
+namespace {
+
+constexpr const char* kLevelCompleteVideo = "LevelCompleteVideoButton";
+constexpr const char* kLevelCompleteSkip = "LevelCompleteSkipButton";
+constexpr const char* kLevelCompleteNext = "LevelCompleteNextButton";
+
+}  // namespace
+
+bool ScreenAnswerer::tappable(World& world, const char* button) {
+  return world.system<UiEventSystem>().findTappable(button).has_value();
+}
+
+std::optional<ScreenAnswerer::Choice> ScreenAnswerer::firstTappable(World& world,
+                                                                    std::initializer_list<Choice> choices) const {
+  for (const Choice& choice : choices)
+    if (tappable(world, choice.button)) return choice;
+  return std::nullopt;
+}
+
+std::optional<ScreenAnswerer::Choice> ScreenAnswerer::levelCompleteChoice(World& world, const AutoPlayReport& report,
+                                                                          double now) {
+  if (tappable(world, kLevelCompleteNext)) return Choice{kLevelCompleteNext, {}};
+  const bool video = tappable(world, kLevelCompleteVideo) && videoTakenForLevel_ != report.levelNumber();
+  const bool skip = tappable(world, kLevelCompleteSkip);
+  if (!video && !skip) return std::nullopt;
+  if (offerLevel_ != report.levelNumber()) {
+    offerLevel_ = report.levelNumber();
+    offerSeenSince_ = now;
+  }
+  const Choice watch{kLevelCompleteVideo, "Autoplay: level-complete offer answered: watched the video"};
+  // Every other win takes the multiplier; the others wait for the skip button.
+  const bool wantsVideo = report.levelsWon() % 2 == 0;
+  if (video && wantsVideo) return watch;
+  if (skip) return Choice{kLevelCompleteSkip, "Autoplay: level-complete offer answered: skipped"};
+  if (video && now - offerSeenSince_ >= kSkipPatienceSeconds) return watch;
+  return std::nullopt;
+}
+
+std::optional<ScreenAnswerer::Choice> ScreenAnswerer::choose(World& world, const AutoPlayReport& report) {
+  const double now = world.time().unscaledTime;
+  if (auto popup = firstTappable(world, {{"NetTooSmallVideoButton", "Autoplay: net-too-small popup answered: video"},
+                                         {"NetTooSmallNoThanksButton", "Autoplay: net-too-small popup answered: no thanks"}}))
+    return popup;
+  if (auto panel = firstTappable(world, {{"OutOfEnergyVideoButton", "Autoplay: out-of-energy panel answered: revive video"},
+                                         {"OutOfEnergyTryAgainButton", "Autoplay: out-of-energy panel answered: try again"},
+                                         {"OutOfEnergySkipButton", "Autoplay: out-of-energy panel answered: skip"}}))
+    return panel;
+  if (auto offer = levelCompleteChoice(world, report, now)) return offer;
+  if (auto claim = firstTappable(world, {{"RubbishMissionClaimButton", "Autoplay: rubbish mission reward claimed"}}))
+    return claim;
+  if (Brindle::Gameplay::GameController::IsDuringGameplay()) return std::nullopt;
+  // Between levels: the track that widens the catch first, then the one that allows more throws.
+  return firstTappable(world, {{"UpgradeButton_Net", "Autoplay: bought a net upgrade"},
+                               {"UpgradeButton_Energy", "Autoplay: bought an energy upgrade"},
+                               {"UpgradeButton_Rope", "Autoplay: bought a rope upgrade"},
+                               {"UpgradeButton_Fisher", "Autoplay: bought a fisher upgrade"},
+                               {"UpgradeButton_Speed", "Autoplay: bought a speed upgrade"},
+                               {"AquariumNextButton", {}},
+                               {"PlayButton", {}}});
+}
+
+bool ScreenAnswerer::answer(World& world, const AutoPlayReport& report) {
+  const std::optional<Choice> choice = choose(world, report);
+  if (!choice) {
+    lookingAt_.clear();
+    return false;
+  }
+  const double now = world.time().unscaledTime;
+  if (lookingAt_ != choice->button) {
+    lookingAt_ = choice->button;
+    lookingSince_ = now;
+    return false;
+  }
+  if (now - lookingSince_ < kReadingSeconds || now - lastTap_ < kBetweenTapsSeconds) return false;
+  const std::optional<Vec2> centre = world.system<UiEventSystem>().findTappable(choice->button);
+  if (!centre) return false;
+  Input& input = world.input();
+  input.queuePointerDown(*centre);
+  input.queuePointerUp();
+  lastTap_ = now;
+  lookingAt_.clear();
+  if (std::strcmp(choice->button, kLevelCompleteVideo) == 0) videoTakenForLevel_ = report.levelNumber();
+  if (!choice->logLine.empty()) log::line(choice->logLine);
+  return true;
+}
+
+}  // namespace sc
