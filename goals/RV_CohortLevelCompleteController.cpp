@@ -86,6 +86,7 @@ void RV_CohortLevelCompleteController::Show(std::optional<int> earnedMoney) {
   payout_.reset();
   paidBonus_ = 0;
   videoRequested_ = false;
+  videoEnded_ = false;
   if (sc::GameObject* screen = content.get()) screen->setActive(true);
 
   setShown(skipRewardButton, false);
@@ -113,6 +114,8 @@ void RV_CohortLevelCompleteController::refreshVideoButton() {
   // Nothing to multiply, or nowhere to pay it: no video worth watching.
   const bool payable = earnedMoney_.has_value() && statusMoneyController;
   video->setInteractable(payable && !videoRequested_ && PylonHandler::IsRewardedAvailable());
+  // Skipping while the video plays would throw away what it pays.
+  if (sc::Button* skip = skipRewardButton.get()) skip->setInteractable(!videoRequested_);
 }
 
 void RV_CohortLevelCompleteController::ListenMultiplyChanged(int value) {
@@ -158,6 +161,7 @@ void RV_CohortLevelCompleteController::RequestVideo() {
 }
 
 void RV_CohortLevelCompleteController::HandleVideoEnded(bool isSuccess) {
+  videoEnded_ = true;
   if (MultiplierBar* bar = multiplyAnimator.get()) bar->gameObject().setActive(false);
   if (isSuccess && earnedMoney_ && statusMoneyController) {
     OnCoinMultiply.raise();
@@ -279,7 +283,7 @@ void RV_CohortLevelCompleteController::settleMoneyIcon() {
 }
 
 void RV_CohortLevelCompleteController::NextLevel() {
-  if (!IsShown()) return;
+  if (!IsShown() || awaitingVideo()) return;
   Settle();
   leaveForNextLevel();
 }

@@ -89,6 +89,7 @@ class RV_CohortLevelCompleteController : public sc::Behaviour {
   void ListenMultiplyChanged(int value);
   void refreshTexts();
   void refreshVideoButton();
+  bool awaitingVideo() const { return videoRequested_ && !videoEnded_; }
   void scheduleSkipButton();
   void cancelSkipButton();
   void payOut(const LevelCompletePayout& payout);
@@ -109,6 +110,7 @@ class RV_CohortLevelCompleteController : public sc::Behaviour {
   int paidBonus_ = 0;
   int opening_ = 0;  // which showing a video callback belongs to
   bool videoRequested_ = false;
+  bool videoEnded_ = false;
   sc::TweenHandle skipButtonDelay_;
   sc::Connection rewardedLoaded_;
   std::unique_ptr<sc::GameObjectPool> coinPool_;

@@ -66,10 +66,11 @@ void RV_NetTooSmallPopup::unhookBackButton() {
 void RV_NetTooSmallPopup::refreshVideoButton() {
   if (sc::Button* video = _requestVideoButton.get())
     video->setInteractable(!videoRequested_ && PylonHandler::IsRewardedAvailable());
+  if (sc::Button* noThanks = _noThanksButton.get()) noThanks->setInteractable(!videoRequested_);
 }
 
 void RV_NetTooSmallPopup::NoThanks() {
-  if (!IsShown()) return;
+  if (!IsShown() || videoRequested_) return;
   GameController::IsDuringGameplay(true);
   // The net blocked the fisherman when it met the fish.
   if (Gameplay::PlayerController* fisherman = Gameplay::PlayerController::Instance()) fisherman->UnlockInput();

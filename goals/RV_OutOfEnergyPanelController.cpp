@@ -71,6 +71,8 @@ void RV_OutOfEnergyPanelController::Hide() {
 void RV_OutOfEnergyPanelController::refreshVideoButton() {
   if (sc::Button* video = requestVideoButton.get())
     video->setInteractable(!videoRequested_ && PylonHandler::IsRewardedAvailable());
+  // While the video plays the attempt is still open: leaving would throw the revive away.
+  if (sc::Button* skip = skipRewardButton.get()) skip->setInteractable(!videoRequested_);
 }
 
 void RV_OutOfEnergyPanelController::RequestVideo() {
@@ -108,7 +110,7 @@ void RV_OutOfEnergyPanelController::LeaveForUpgrades() { restartLevel(false); }
 void RV_OutOfEnergyPanelController::TryAgain() { restartLevel(true); }
 
 void RV_OutOfEnergyPanelController::restartLevel(bool startAtOnce) {
-  if (!IsShown()) return;
+  if (!IsShown() || videoRequested_) return;
   Hide();
   GameController* game = world().findObjectOfType<GameController>();
   if (!game) {

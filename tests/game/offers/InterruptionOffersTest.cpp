@@ -97,6 +97,8 @@ TEST_F(InterruptionOffersTest, AFailedReviveVideoLeavesThePanelOpenWithItsButton
   const float energyBefore = fisherman->currentEnergy;
   outOfEnergy->RequestVideo();
   EXPECT_FALSE(outOfEnergy->requestVideoButton->interactable()) << "asked twice while the video plays";
+  outOfEnergy->LeaveForUpgrades();
+  EXPECT_TRUE(outOfEnergy->IsShown()) << "left while the video plays";
   answerVideo(false);
   EXPECT_TRUE(outOfEnergy->IsShown());
   EXPECT_TRUE(shown(outOfEnergy->requestVideoButton.get()));

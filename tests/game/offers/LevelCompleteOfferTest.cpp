@@ -141,6 +141,9 @@ TEST_F(LevelCompleteOfferTest, TheSkipButtonShowsAfterItsDelayOnlyWithoutAVideoA
   offer->RequestVideo();
   runSeconds(2.0f);
   EXPECT_FALSE(shown(offer->skipRewardButton.get()));
+  offer->NextLevel();
+  EXPECT_TRUE(offer->IsShown()) << "left while the video plays";
+  answerVideo(false);
 
   offer->Show(40);
   offer->Hide();
