@@ -37,6 +37,7 @@ void Aquarium::OnCreate() {
   if (sc::Camera* camera = _aquariumCamera.get()) camera->setEnabled(false);
 }
 
+
 void Aquarium::HandleOnFishUnlocked(int fishId) {
   addOnce(_newUnlockedFish, fishId);
   if (sagaMode()) addOnce(_newUnlockedFishForLevel[GameController::_currentUILevel], fishId);

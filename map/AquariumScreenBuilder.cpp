@@ -81,6 +81,7 @@ sc::MeshRenderer& addMeshObject(sc::World& world, std::string name, sc::Transfor
   sc::GameObject& object = world.createObject(std::move(name), &parent);
   auto& renderer = object.addComponent<sc::MeshRenderer>(std::move(mesh), std::move(material));
   renderer.setCastsShadows(false);
+  renderer.setReceivesShadows(false);
   return renderer;
 }
 

@@ -139,6 +139,8 @@ sc::GameObject* LevelAquarium::buildFishDisplay(const AquariumFishKind& kind, in
       if (auto variant = target->GetLevelLoopMaterialVariant(GameController::CalculateLoopIterationId(levelId_)))
         renderer->setMaterial(variant);
     if (sc::Material* own = renderer->ownMaterial()) own->setRenderQueue(kFishRenderQueue);
+    // The scene's sun lights the fishing water; in the tank a shadow would only smudge the glass.
+    renderer->setCastsShadows(false);
   }
   return model;
 }

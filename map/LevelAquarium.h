@@ -60,7 +60,7 @@ class LevelAquarium : public sc::Behaviour {
   sc::Ref<sc::Camera> _aquariumCamera;
   sc::Ref<sc::Transform> _tank;
   // How far in front of the aquarium camera the tank stands while not stepped forward.
-  float _tankDistance = 13.0f;
+  float _tankDistance = 17.0f;
   sc::Ref<sc::Transform> _fishParent;
   sc::Ref<sc::MeshRenderer> _aquariumRenderer;
   std::shared_ptr<sc::Material> _currentLevelMaterial;
