@@ -3,6 +3,7 @@
 #include "core/Runtime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/gl/UiRoundedPanel.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -48,7 +49,7 @@ constexpr std::array<TrackLook, 5> kTracks{{
 }};
 
 // The tray sits between the footer and the play button of the between-levels screen.
-constexpr float kTrayBottom = 250.0f;
+constexpr float kTrayBottom = 300.0f;
 constexpr sc::Vec2 kTraySize{1040.0f, 470.0f};
 constexpr sc::Vec2 kCardSize{240.0f, 410.0f};
 constexpr float kCardSpacing = 14.0f;
@@ -75,18 +76,19 @@ sc::Image& addSprite(sc::RectTransform& parent, std::string name, std::string_vi
 // A pill with a coin and an amount: the price, or with a play mark in front, the video offer.
 sc::Text& addAmountPill(sc::RectTransform& pill, std::string_view sprite, bool withPlayMark) {
   addKitImage(pill, sprite);
-  sc::Image& coin = addKitImage(addPlaced(pill, "Coin", {{0.0f, 0.5f}, {withPlayMark ? 62.0f : 14.0f, 0.0f},
-                                                        {58.0f, 58.0f}}),
-                                "Coin");
-  coin.setRaycastTarget(false);
+  const float coinLeft = withPlayMark ? 46.0f : 14.0f;
+  const float coinSize = withPlayMark ? 50.0f : 58.0f;
+  addKitImage(addPlaced(pill, "Coin", {{0.0f, 0.5f}, {coinLeft, 0.0f}, {coinSize, coinSize}}), "Coin")
+      .setRaycastTarget(false);
   if (withPlayMark) {
-    sc::Text& mark = addLabel(addPlaced(pill, "PlayMark", {{0.0f, 0.5f}, {14.0f, 0.0f}, {48.0f, 60.0f}}), "Mark", 40,
+    sc::Text& mark = addLabel(addPlaced(pill, "PlayMark", {{0.0f, 0.5f}, {12.0f, 0.0f}, {34.0f, 60.0f}}), "Mark", 32,
                               sc::UiAlignment::Center);
     mark.setText("\u25B6");
   }
-  sc::RectTransform& amountArea = addPlaced(pill, "Amount", {{1.0f, 0.5f}, {-14.0f, 0.0f},
-                                                              {withPlayMark ? 84.0f : 132.0f, 70.0f}});
-  sc::Text& amount = addLabel(amountArea, "Text", 46, sc::UiAlignment::Center);
+  const float amountLeft = coinLeft + coinSize;
+  sc::RectTransform& amountArea = addPlaced(pill, "Amount", {{1.0f, 0.5f}, {-8.0f, 0.0f},
+                                                              {kPriceSize.x - amountLeft - 8.0f, 70.0f}});
+  sc::Text& amount = addLabel(amountArea, "Text", withPlayMark ? 40 : 46, sc::UiAlignment::Center);
   amount.setWraps(false);
   return amount;
 }
@@ -99,12 +101,16 @@ struct Card {
 Card addCard(sc::RectTransform& row, int track, bool experienced, const sc::AssetDatabase& assets) {
   const TrackLook& look = kTracks[static_cast<std::size_t>(track)];
   sc::RectTransform& root = addPlaced(row, "UpgradeButton_" + std::string(look.name), {{0.5f, 0.5f}, {}, kCardSize});
-  sc::Image& outline = addRoundedPanel(root, kClassicOutline, 36.0f);
+  // The card's own image only catches the touches; what shows is drawn by its children, so the
+  // experienced fisher's glow can go under the outline.
+  root.gameObject().addComponent<sc::Image>().setColor(sc::Color::clear());
+  sc::Image& outline = addRoundedPanel(addStretched(root, "Outline"), kClassicOutline, 36.0f);
+  outline.setRaycastTarget(false);
   sc::RectTransform& face = addStretched(root, "Face", 7.0f);
   sc::Image& background = addRoundedPanel(face, kClassicCard, 30.0f);
   background.setRaycastTarget(false);
 
-  sc::Text& title = addLabel(addPlaced(face, "Title", {{0.5f, 1.0f}, {0.0f, -14.0f}, {222.0f, 56.0f}}), "Text", 40,
+  sc::Text& title = addLabel(addPlaced(face, "Title", {{0.5f, 1.0f}, {0.0f, -14.0f}, {226.0f, 56.0f}}), "Text", 36,
                              sc::UiAlignment::Center);
   title.setWraps(false);
   translate(title, look.titleKey);
@@ -147,10 +153,11 @@ Card addCard(sc::RectTransform& row, int track, bool experienced, const sc::Asse
 
 // The experienced fisher's buttons draw attention to themselves when affordable.
 void addPurchaseAnimation(Card& card) {
-  sc::RectTransform& rays = addPlaced(card.rect, "Rays", {{0.5f, 0.5f}, {0.0f, 40.0f}, {380.0f, 380.0f}});
+  // A warm glow around the card, under its outline.
+  sc::RectTransform& rays = addStretched(card.rect, "Rays", -9.0f);
   rays.transform().setSiblingIndex(0);
-  sc::Image& glow = addKitImage(rays, "Star");
-  glow.setColor({1.0f, 0.93f, 0.55f, 0.55f});
+  sc::Image& glow = addRoundedPanel(rays, {1.0f, 0.9f, 0.45f, 0.85f}, 44.0f);
+  glow.gameObject().getComponent<sc::UiRoundedPanel>()->setSoftness(10.0f);
   glow.setRaycastTarget(false);
   sc::GameObject& price = *card.controller.priceLabel;
   sc::RectTransform& shine = addPlaced(*price.getComponent<sc::RectTransform>(), "Shine",
