@@ -36,7 +36,11 @@ void RubbishTaskController::OnCreate() {
   listen(GameController::OnLevelComplete, [this] { ShowMissionProgress(); });
   if (sc::Button* button = claimButton.get()) listen(button->onClick, [this] { Claim(); });
   setClaimButtonShown(false);
-  gameObject().setActive(false);
+  // A screen built hidden brings the panel to life only when it first opens, at a level's end.
+  if (GameController::LevelFinished && !GameController::IsDuringGameplay())
+    ShowMissionProgress();
+  else
+    gameObject().setActive(false);
 }
 
 void RubbishTaskController::ShowMissionProgress() {
