@@ -53,8 +53,7 @@ bool FlockKernelReference::run(int groupsX, int groupsY, int groupsZ) {
     fishes[i].scale = records[i].scale;
   }
   const int threads = groupsX * groupsY * groupsZ * kGroupSize;
-  for (int id = 0; id < std::min(threads, static_cast<int>(fishes.size())); ++id)
-    FlockSteering::StepOne(fishes, id, settings, collisions, predators);
+  FlockSteering::Step(fishes, settings, collisions, predators, grid_, static_cast<std::size_t>(std::max(threads, 0)));
   for (std::size_t i = 0; i < fishes.size(); ++i) records[i] = GpuFish::from(fishes[i]);
   return fishBuffer->setData(records);
 }

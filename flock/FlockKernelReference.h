@@ -4,6 +4,7 @@
 // its fish. Visiting in index order makes it agree with the main-thread step.
 
 #include "engine/render/ComputeKernel.h"
+#include "flock/FlockNeighbourGrid.h"
 
 namespace FishFlock {
 
@@ -17,6 +18,9 @@ class FlockKernelReference final : public sc::ComputeKernel {
 
  protected:
   bool run(int groupsX, int groupsY, int groupsZ) override;
+
+ private:
+  FlockNeighbourGrid grid_;
 };
 
 }  // namespace FishFlock

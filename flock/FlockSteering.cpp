@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace FishFlock {
@@ -29,24 +30,25 @@ sc::Vec3 centreOf(const CollisionArea& area) {
   return area.type == CollisionArea::kSphere ? area.Position() : area.Position() + area.Size() * 0.5f;
 }
 
-}  // namespace
-
-void FlockSteering::Step(std::span<FishData> fishes, const SteeringSettings& settings,
-                         std::span<const CollisionArea> collisions, std::span<const PredatorData> predators) {
-  for (int i = 0; i < static_cast<int>(fishes.size()); ++i) StepOne(fishes, i, settings, collisions, predators);
+// The position a fish steers from: pinned to its plane in the flat modes.
+sc::Vec3 constrained(sc::Vec3 p, const SteeringSettings& settings) {
+  if (settings.axis == FishMovementAxis::XY) p.z = 0.0f;
+  if (settings.axis == FishMovementAxis::XZ) p.y = -settings.swimmingOffsetDepth;
+  return p;
 }
 
-void FlockSteering::StepOne(std::span<FishData> fishes, int i, const SteeringSettings& settings,
-                            std::span<const CollisionArea> collisions, std::span<const PredatorData> predators) {
+// The step of fish i, its neighbours found by `findNeighbours(position, found)`. Neighbours are
+// summed in index order whichever way they were found, so every search gives the same result.
+template <typename FindNeighbours>
+void stepFish(std::span<FishData> fishes, int i, const SteeringSettings& settings,
+              std::span<const CollisionArea> collisions, std::span<const PredatorData> predators,
+              FindNeighbours findNeighbours) {
   FishData& fish = fishes[static_cast<std::size_t>(i)];
-  sc::Vec3 p = fish.position;
+  const sc::Vec3 p = constrained(fish.position, settings);
   const sc::Vec3 v = fish.velocity;
   const float s = fish.speed;
   const float dt = settings.deltaTime;
   const float k0 = settings.keepSpeedIncreaser ? fish.speedIncreaser : 1.0f;
-
-  if (settings.axis == FishMovementAxis::XY) p.z = 0.0f;
-  if (settings.axis == FishMovementAxis::XZ) p.y = -settings.swimmingOffsetDepth;
 
   sc::Vec3 avoidance(0.0f);
   if (!collisions.empty()) {
@@ -56,26 +58,24 @@ void FlockSteering::StepOne(std::span<FishData> fishes, int i, const SteeringSet
         avoidance = normalizedOrZero(avoidance + (lookAhead - centreOf(area))) * settings.force;
   }
 
-  int count = 1;
+  FlockNeighbours found;
+  findNeighbours(p, found);
   sc::Vec3 alignment(0.0f);
   sc::Vec3 cohesion = settings.groupAnchor;
   sc::Vec3 separation(0.0f);
-  for (int j = 0; j < static_cast<int>(fishes.size()); ++j) {
-    if (j == i) continue;
-    const FishData& other = fishes[static_cast<std::size_t>(j)];
+  for (int n = 0; n < found.count; ++n) {
+    const FishData& other = fishes[static_cast<std::size_t>(found.index[static_cast<std::size_t>(n)])];
     const sc::Vec3 away = p - other.position;
     const float distance = glm::length(away);
-    if (distance >= settings.rampedNeighbourDistance) continue;
     alignment += other.velocity;
     cohesion += other.position;
     // Two fish on the same spot have no direction to part along.
     if (distance > 0.0f)
       separation += away * sc::clamp01(1.0f - distance / settings.neighbourDistance) / distance;
-    if (++count > kMaxNeighbours) break;
   }
+  const float count = static_cast<float>(found.count + 1);
 
-  sc::Vec3 desired = alignment / static_cast<float>(count) + separation +
-                     normalizedOrZero(cohesion / static_cast<float>(count) - p) + avoidance;
+  sc::Vec3 desired = alignment / count + separation + normalizedOrZero(cohesion / count - p) + avoidance;
   if (settings.axis == FishMovementAxis::XY) desired.z = 0.0f;
   if (settings.axis == FishMovementAxis::XZ) desired.y = 0.0f;
 
@@ -96,6 +96,51 @@ void FlockSteering::StepOne(std::span<FishData> fishes, int i, const SteeringSet
   fish.position = p + heading * (s * k0 * dt * settings.timeMultiplier);
   fish.velocity = heading;
   fish.speedIncreaser = k;
+}
+
+// Offers `found` the fish other than i that pass the radius test, in index order.
+void scanInOrder(std::span<const FishData> fishes, int i, sc::Vec3 p, float radius, FlockNeighbours& found) {
+  for (int j = 0; j < static_cast<int>(fishes.size()) && !found.full(); ++j)
+    if (j != i && FlockNeighbours::Within(p, fishes[static_cast<std::size_t>(j)].position, radius)) found.offer(j);
+}
+
+// The most any of the first `stepped` fish can move along an axis in this step: the snap onto
+// its plane plus one stride (a heading is at most 1 long; the share on top covers rounding).
+float driftBound(std::span<const FishData> fishes, std::size_t stepped, const SteeringSettings& settings) {
+  float most = 0.0f;
+  for (std::size_t i = 0; i < stepped; ++i) {
+    const FishData& fish = fishes[i];
+    const float k0 = settings.keepSpeedIncreaser ? fish.speedIncreaser : 1.0f;
+    const float snap = glm::length(constrained(fish.position, settings) - fish.position);
+    const float stride = std::fabs(fish.speed * k0 * settings.deltaTime * settings.timeMultiplier);
+    most = std::max(most, snap + stride * 1.001f);
+  }
+  return most;
+}
+
+}  // namespace
+
+void FlockSteering::Step(std::span<FishData> fishes, const SteeringSettings& settings,
+                         std::span<const CollisionArea> collisions, std::span<const PredatorData> predators,
+                         FlockNeighbourGrid& grid, std::size_t stepped) {
+  stepped = std::min(stepped, fishes.size());
+  const float radius = settings.rampedNeighbourDistance;
+  if (fishes.size() < kGridFromCount || !grid.build(fishes, radius, driftBound(fishes, stepped, settings))) {
+    for (std::size_t i = 0; i < stepped; ++i) StepOne(fishes, static_cast<int>(i), settings, collisions, predators);
+    return;
+  }
+  for (int i = 0; i < static_cast<int>(stepped); ++i) {
+    stepFish(fishes, i, settings, collisions, predators,
+             [&](sc::Vec3 p, FlockNeighbours& found) { grid.collect(fishes, p, i, found); });
+    grid.moved(i, fishes[static_cast<std::size_t>(i)].position);
+  }
+}
+
+void FlockSteering::StepOne(std::span<FishData> fishes, int i, const SteeringSettings& settings,
+                            std::span<const CollisionArea> collisions, std::span<const PredatorData> predators) {
+  stepFish(fishes, i, settings, collisions, predators, [&](sc::Vec3 p, FlockNeighbours& found) {
+    scanInOrder(fishes, i, p, settings.rampedNeighbourDistance, found);
+  });
 }
 
 }  // namespace FishFlock

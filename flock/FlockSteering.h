@@ -6,7 +6,10 @@
 
 #include "flock/FishData.h"
 #include "flock/FlockModes.h"
+#include "flock/FlockNeighbourGrid.h"
 
+#include <cstddef>
+#include <limits>
 #include <span>
 
 namespace FishFlock {
@@ -29,11 +32,16 @@ struct SteeringSettings {
 
 class FlockSteering {
  public:
-  static constexpr int kMaxNeighbours = 4;
+  static constexpr int kMaxNeighbours = FlockNeighbours::kCapacity;
+  // Smaller schools scan every other fish; larger ones look their neighbours up in `grid`.
+  static constexpr std::size_t kGridFromCount = 64;
 
+  // Steps the first `stepped` fish (all by default) in index order; every fish can be a
+  // neighbour. The grid keeps its storage from step to step.
   static void Step(std::span<FishData> fishes, const SteeringSettings& settings,
-                   std::span<const CollisionArea> collisions, std::span<const PredatorData> predators);
-  // The step of fish i alone, reading the others as they stand.
+                   std::span<const CollisionArea> collisions, std::span<const PredatorData> predators,
+                   FlockNeighbourGrid& grid, std::size_t stepped = std::numeric_limits<std::size_t>::max());
+  // The step of fish i alone, scanning the others in index order as they stand.
   static void StepOne(std::span<FishData> fishes, int i, const SteeringSettings& settings,
                       std::span<const CollisionArea> collisions, std::span<const PredatorData> predators);
 };

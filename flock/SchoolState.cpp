@@ -4,7 +4,7 @@ namespace FishFlock {
 
 void SchoolState::RunStep() {
   std::lock_guard<std::mutex> guard(lock);
-  FlockSteering::Step(fishes, settings, collisions, predators);
+  FlockSteering::Step(fishes, settings, collisions, predators, grid);
   ++stepsRun;
 }
 

@@ -17,6 +17,8 @@ struct SchoolState {
   std::vector<CollisionArea> collisions;
   std::vector<PredatorData> predators;
   SteeringSettings settings;
+  // The large school's neighbour lookup, kept between steps.
+  FlockNeighbourGrid grid;
   // Steps run since the school was built.
   int stepsRun = 0;
 

@@ -138,7 +138,8 @@ TEST(FlockSteeringTest, FishOnTheSameSpotStayFinite) {
   const SteeringSettings settings = settledSettings();
   std::vector<FishData> pair = {fishAt({1, 1, 1}), fishAt({1, 1, 1})};
   const std::vector<PredatorData> predator = {PredatorData::make({1, 1, 1}, 2.0f)};
-  FlockSteering::Step(pair, settings, {}, predator);
+  FlockNeighbourGrid grid;
+  FlockSteering::Step(pair, settings, {}, predator, grid);
   for (const FishData& fish : pair) {
     EXPECT_TRUE(std::isfinite(fish.position.x) && std::isfinite(fish.position.y) && std::isfinite(fish.position.z));
     EXPECT_TRUE(std::isfinite(fish.velocity.x));

@@ -42,7 +42,9 @@ TEST_F(ThreadManagerTest, AWorkerStepsTheSchoolExactlyAsTheMainThreadDoes) {
   state->predators = {PredatorData::make({1.0f, 1.0f, 1.0f}, 3.0f)};
   std::vector<FishData> expected = state->fishes;
   constexpr int kSteps = 12;
-  for (int i = 0; i < kSteps; ++i) FlockSteering::Step(expected, state->settings, {}, state->predators);
+  for (int i = 0; i < kSteps; ++i)
+    for (int f = 0; f < static_cast<int>(expected.size()); ++f)
+      FlockSteering::StepOne(expected, f, state->settings, {}, state->predators);
 
   std::shared_ptr<ThreadProcess> worker = ThreadManager::DoTask(
       [state] {

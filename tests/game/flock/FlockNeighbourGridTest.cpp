@@ -1,0 +1,154 @@
+// Large schools find their neighbours in a grid; the fish must end up exactly where a scan of
+// every fish in index order puts them.
+
+#include "SchoolSamples.h"
+
+#include "flock/FlockKernelReference.h"
+#include "flock/FlockNeighbourGrid.h"
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
+
+namespace {
+
+using namespace FishFlock;
+using flock_test::expectSameFish;
+using flock_test::scanSteps;
+using flock_test::scatteredSchool;
+
+constexpr int kLargeSchool = 3000;
+constexpr int kSteps = 5;
+
+SteeringSettings settingsWithRadius(float radius) {
+  SteeringSettings settings;
+  settings.neighbourDistance = 4.0f;
+  settings.rampedNeighbourDistance = radius;
+  settings.deltaTime = 1.0f / 60.0f;
+  settings.groupAnchor = {1.0f, 2.0f, 3.0f};
+  return settings;
+}
+
+struct Situation {
+  const char* what;
+  std::function<std::vector<FishData>()> school;
+  SteeringSettings settings;
+  std::vector<CollisionArea> collisions;
+  std::vector<PredatorData> predators;
+};
+
+std::vector<Situation> situations() {
+  const auto spread = [] { return scatteredSchool(kLargeSchool, {20.0f, 15.0f, 20.0f}, 1); };
+  SteeringSettings flatXz = settingsWithRadius(4.0f);
+  flatXz.axis = FishMovementAxis::XZ;
+  flatXz.swimmingOffsetDepth = 3.0f;
+  SteeringSettings flatXy = settingsWithRadius(3.0f);
+  flatXy.axis = FishMovementAxis::XY;
+  return {
+      {"a school spread through its box", spread, settingsWithRadius(4.0f), {}, {}},
+      {"a close school", [] { return scatteredSchool(kLargeSchool, {2.0f, 2.0f, 2.0f}, 2); }, settingsWithRadius(4.0f), {}, {}},
+      {"the first frames of a level", [] { return scatteredSchool(kLargeSchool, {2.0f, 2.0f, 2.0f}, 3); },
+       settingsWithRadius(0.05f), {}, {}},
+      {"a school on the surface snapping to its depth", [] { return scatteredSchool(kLargeSchool, {15.0f, 4.0f, 15.0f}, 4); },
+       flatXz, {}, {}},
+      {"an upright flat school", [] { return scatteredSchool(kLargeSchool, {15.0f, 15.0f, 6.0f}, 5); }, flatXy, {}, {}},
+      {"fish fleeing predators between obstacles", spread, settingsWithRadius(4.0f),
+       {CollisionArea::make({-5.0f, -5.0f, -5.0f}, {6.0f, 6.0f, 6.0f}, CollisionArea::kBox),
+        CollisionArea::make({8.0f, 0.0f, 0.0f}, {5.0f, 0.0f, 0.0f}, CollisionArea::kSphere)},
+       {PredatorData::make({0.0f, 0.0f, 0.0f}, 12.0f), PredatorData::make({-10.0f, 5.0f, 0.0f}, 8.0f)}},
+      {"a straggler far off and fish on one spot",
+       [&] {
+         std::vector<FishData> fishes = spread();
+         fishes[10].position = {1.0e6f, 0.0f, 0.0f};
+         fishes[400].position = fishes[401].position = fishes[2500].position;
+         return fishes;
+       },
+       settingsWithRadius(4.0f), {}, {}},
+      {"a fish whose position is not a number",
+       [&] {
+         std::vector<FishData> fishes = spread();
+         fishes[700].position.y = std::numeric_limits<float>::quiet_NaN();
+         return fishes;
+       },
+       settingsWithRadius(4.0f), {}, {}},
+  };
+}
+
+TEST(FlockNeighbourGridTest, ALargeSchoolStepsExactlyAsAScanOfEveryFish) {
+  FlockNeighbourGrid grid;
+  for (const Situation& situation : situations()) {
+    std::vector<FishData> expected = situation.school();
+    std::vector<FishData> actual = expected;
+    scanSteps(expected, situation.settings, situation.collisions, situation.predators, kSteps);
+    for (int step = 0; step < kSteps; ++step)
+      FlockSteering::Step(actual, situation.settings, situation.collisions, situation.predators, grid);
+    expectSameFish(actual, expected, situation.what);
+  }
+}
+
+TEST(FlockNeighbourGridTest, TheKernelsCpuCopyStepsALargeSchoolExactlyAsAScan) {
+  std::vector<FishData> expected = scatteredSchool(kLargeSchool, {20.0f, 15.0f, 20.0f}, 8);
+  std::vector<GpuFish> records;
+  for (const FishData& fish : expected) records.push_back(GpuFish::from(fish));
+  const std::vector<CollisionArea> collisions = {
+      CollisionArea::make({-5.0f, -5.0f, -5.0f}, {6.0f, 6.0f, 6.0f}, CollisionArea::kBox)};
+  const std::vector<PredatorData> predators = {PredatorData::make({0.0f, 0.0f, 0.0f}, 12.0f)};
+  auto fishBuffer = std::make_shared<sc::ComputeBuffer>(kLargeSchool, static_cast<int>(sizeof(GpuFish)), "fishBuffer");
+  auto collisionBuffer = std::make_shared<sc::ComputeBuffer>(1, static_cast<int>(sizeof(CollisionArea)), "collisionBuffer");
+  auto predatorsBuffer = std::make_shared<sc::ComputeBuffer>(1, static_cast<int>(sizeof(PredatorData)), "predatorsBuffer");
+  ASSERT_TRUE(fishBuffer->setData(records) && collisionBuffer->setData(collisions) && predatorsBuffer->setData(predators));
+
+  FlockKernelReference kernel;
+  kernel.setInt("movementMode", 0);
+  kernel.setFloat("deltaTime", 1.0f / 60.0f);
+  kernel.setVector("target", sc::Vec4(1.0f, 2.0f, 3.0f, 0.0f));
+  kernel.setFloat("neighbourDistance", 3.5f);
+  kernel.setFloat("neighbourRadius", 4.0f);
+  kernel.setInt("fishesCount", kLargeSchool);
+  kernel.setFloat("collisionForce", 20.0f);
+  kernel.setInt("collisionCount", 1);
+  kernel.setInt("predatorsCount", 1);
+  kernel.setBuffer("fishBuffer", fishBuffer);
+  kernel.setBuffer("collisionBuffer", collisionBuffer);
+  kernel.setBuffer("predatorsBuffer", predatorsBuffer);
+  std::vector<FishData> actual = expected;
+  for (int step = 0; step < kSteps; ++step) ASSERT_TRUE(kernel.dispatch(kLargeSchool / FlockKernelReference::kGroupSize + 1));
+
+  SteeringSettings settings = settingsWithRadius(3.5f);
+  settings.keepSpeedIncreaser = false;
+  scanSteps(expected, settings, collisions, predators, kSteps);
+  records = fishBuffer->data<GpuFish>();
+  for (std::size_t i = 0; i < actual.size(); ++i) records[i].writeTo(actual[i]);
+  expectSameFish(actual, expected, "the kernel's CPU copy");
+}
+
+TEST(FlockNeighbourGridTest, AFishThatDriftsFartherThanPromisedIsStillFound) {
+  std::vector<FishData> fishes = scatteredSchool(200, {30.0f, 30.0f, 30.0f}, 9);
+  FlockNeighbourGrid grid;
+  ASSERT_TRUE(grid.build(fishes, 1.0f, 0.1f));
+  // Fish 150 leaps from far away to beside fish 3, far beyond its promised drift.
+  fishes[150].position = fishes[3].position + sc::Vec3(0.5f, 0.0f, 0.0f);
+  grid.moved(150, fishes[150].position);
+  FlockNeighbours found;
+  grid.collect(fishes, fishes[3].position, 3, found);
+  FlockNeighbours scanned;
+  for (int j = 0; j < static_cast<int>(fishes.size()) && !scanned.full(); ++j)
+    if (j != 3 && FlockNeighbours::Within(fishes[3].position, fishes[static_cast<std::size_t>(j)].position, 1.0f))
+      scanned.offer(j);
+  ASSERT_GE(scanned.count, 1);
+  EXPECT_EQ(scanned.index[static_cast<std::size_t>(scanned.count - 1)], 150);
+  EXPECT_EQ(found.count, scanned.count);
+  EXPECT_EQ(found.index, scanned.index);
+}
+
+TEST(FlockNeighbourGridTest, OnlyAFinitePositiveRadiusAndDriftCanBeFiled) {
+  const std::vector<FishData> fishes = scatteredSchool(100, {5.0f, 5.0f, 5.0f}, 10);
+  FlockNeighbourGrid grid;
+  EXPECT_TRUE(grid.build(fishes, 4.0f, 0.0f));
+  for (const auto& [radius, drift] : {std::pair{0.0f, 0.1f}, {-1.0f, 0.1f}, {std::numeric_limits<float>::infinity(), 0.1f},
+                                     {4.0f, std::numeric_limits<float>::quiet_NaN()}, {4.0f, -0.5f}})
+    EXPECT_FALSE(grid.build(fishes, radius, drift)) << radius << " " << drift;
+}
+
+}  // namespace
