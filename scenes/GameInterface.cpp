@@ -8,6 +8,7 @@
 #include "goals/OfferPopups.h"
 #include "goals/TargetsPanelBuilder.h"
 #include "ui/BetweenLevelsScreenBuilder.h"
+#include "ui/GameFooterBuilder.h"
 #include "ui/GameHeaderBuilder.h"
 #include "ui/PlayingOverlayBuilder.h"
 #include "ui/UIController.h"
@@ -49,6 +50,7 @@ void addScreenController(sc::GameObject& canvasObject, const GameInterfaceLayers
   const UI::PlayingOverlayParts overlay = UI::buildPlayingOverlay(layers.overlay);
   controller._tutorial = overlay.aimHint;
   controller._tutorialPull = overlay.pullHint;
+  UI::buildGameFooter(layers.footer);
 }
 
 }  // namespace

@@ -16,12 +16,20 @@
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/Text.h"
 #include "fisherman/NetTransformController.h"
+#include "goals/NetTooSmallPopup.h"
+#include "goals/RV_CohortLevelCompleteController.h"
+#include "goals/RV_NetTooSmallPopup.h"
+#include "goals/RV_OutOfEnergyPanelController.h"
+#include "goals/TargetAmountControllerHUB.h"
+#include "map/Aquarium.h"
 #include "ui/HandHint.h"
 #include "ui/LevelNumberBanner.h"
 #include "ui/LevelTitle.h"
 #include "ui/MainHeaderHub.h"
 #include "ui/MainPlayButton.h"
 #include "ui/localization/Localization.h"
+#include "upgrades/UpgradeUIController.h"
+#include "upgrades/UpgradeUIHub.h"
 
 #include <string>
 
@@ -68,11 +76,29 @@ void UIController::OnCreate() {
          [this](int fishSize, int netSize) { TryToShowNetToBigPopup(fishSize, netSize); });
   listen(MainPlayButton::OnMainPlayButtonClicked, [this] { OnPlayButtonClick(); });
   listen(Kestrel::Distribution::Localization::languageChanged, [this] { showLevelNumberText(); });
-  if (MainHeaderHub* header = world().findObjectOfType<MainHeaderHub>(true)) _restartButton = header->RestartButton();
+  findScreens();
+  takeFromHubs();
   if (idleArcade()) {
     if (sc::Button* restart = _restartButton.get()) restart->transform().setLocalScale(sc::Vec3(0.0f));
   }
+}
+
+void UIController::findScreens() {
+  sc::World& w = world();
+  _rvCohortLevelComplete = w.findObjectOfType<RV_CohortLevelCompleteController>(true);
+  _rvOutOfEnergyPopup = w.findObjectOfType<RV_OutOfEnergyPanelController>(true);
+  _netTooSmallPopup = w.findObjectOfType<NetTooSmallPopup>(true);
+  _rvNetTooSmallPopup = w.findObjectOfType<RV_NetTooSmallPopup>(true);
+  _aquarium = w.findObjectOfType<Gameplay::Aquarium>(true);
   m_SafeArea = gameObject().getComponentInChildren<sc::SafeArea>(true);
+}
+
+void UIController::takeFromHubs() {
+  sc::World& w = world();
+  if (const MainHeaderHub* header = w.findObjectOfType<MainHeaderHub>(true)) _restartButton = header->RestartButton();
+  if (const UpgradeUIHub* upgrades = w.findObjectOfType<UpgradeUIHub>(true))
+    upgradeUIController = upgrades->UpgradeUIController();
+  targetsPanels = w.findObjectOfType<TargetAmountControllerHUB>(true);
 }
 
 void UIController::OnStart() {
@@ -98,11 +124,12 @@ bool UIController::SagaMapEnabled() const {
 // ------------------------------------------------------------------ level events
 
 void UIController::ListenLevelLoaded(int levelIndex) {
-  if (MainHeaderHub* header = world().findObjectOfType<MainHeaderHub>(true)) _restartButton = header->RestartButton();
+  takeFromHubs();
   setRestartButtonShown(false);
   const int level = GameController::_currentUILevel;
   if (level != 1 || _forceUpgradeViewAfterLoading) {
     showBetweenLevelsScreenAfterLoad(levelIndex);
+    setTargetsPanelShown(false);
     hideLevelEndScreens();
     if (LevelNumberBanner* banner = _levelNo.get()) banner->SetShown(false);
   } else {
@@ -158,6 +185,7 @@ void UIController::ListenLevelRestarted() {
 void UIController::ListenLevelStarted() {
   UpdateLevelNo();
   HideUpgradeUI();
+  setTargetsPanelShown(true);
   if (LevelNumberBanner* banner = _levelNo.get()) banner->SetShown(true);
   setRestartButtonShown(true);
 }
@@ -169,13 +197,20 @@ void UIController::UpdateLevelNo() {
   if (!idleArcade()) ShowTutorial();
 }
 
-void UIController::ShowWinTxt() { setRestartButtonShown(false); }
+void UIController::ShowWinTxt() {
+  if (RV_CohortLevelCompleteController* offer = _rvCohortLevelComplete.get()) offer->Show();
+  setRestartButtonShown(false);
+}
 
-void UIController::ShowFailTxt() { _forceUpgradeViewAfterLoading = true; }
+void UIController::ShowFailTxt() {
+  _forceUpgradeViewAfterLoading = true;
+  if (RV_OutOfEnergyPanelController* offer = _rvOutOfEnergyPopup.get()) offer->Show();
+}
 
 void UIController::TryToShowNetToBigPopup(int _FishSize, int _NetSize) {
-  world().system<sc::TweenSystem>().delayedCall(*this, kNetTooSmallDelay, [_FishSize, _NetSize] {
-    sc::log::info("net too small: fish needs net {}, net is {}", _FishSize, _NetSize);
+  sc::Ref<RV_NetTooSmallPopup> popup = _rvNetTooSmallPopup;
+  world().system<sc::TweenSystem>().delayedCall(*this, kNetTooSmallDelay, [popup, _FishSize, _NetSize] {
+    if (RV_NetTooSmallPopup* shown = popup.get()) shown->Show(_FishSize, _NetSize);
   });
 }
 
@@ -198,6 +233,7 @@ void UIController::ShowUpgradeUI() {
   }
   if (!fishTank()) setObjectActive(_showAquariumButton.get(), true);
   setScale(_betweenLevelsScreen.get(), 1.0f);
+  if (UpgradeUIController* panel = upgradeUIController.get()) setScale(&panel->transform(), 1.0f);
   upgradeScreenShown_ = true;
 }
 
@@ -207,6 +243,7 @@ void UIController::HideUpgradeUI() {
     if (sc::RectTransform* settings = _settingsButton.get()) settings->setAnchoredPosition(_settingsButtonStartPosition);
   }
   setScale(_betweenLevelsScreen.get(), 0.0f);
+  if (UpgradeUIController* panel = upgradeUIController.get()) setScale(&panel->transform(), 0.0f);
   upgradeScreenShown_ = false;
 }
 
@@ -219,15 +256,15 @@ void UIController::OnPlayButtonClick() {
 
 void UIController::ShowAquarium(bool newLevelUnlocked) {
   // Without an aquarium screen to show, the player goes on from the upgrade screen.
-  sc::GameObject* overlay = _aquariumUI.get();
-  if (!overlay) {
+  Gameplay::Aquarium* aquarium = _aquarium.get();
+  if (!aquarium) {
     HideAquarium();
     return;
   }
-  static_cast<void>(newLevelUnlocked);
   HideUpgradeUI();
   setLevelObjectActive(false);
-  overlay->setActive(true);
+  setObjectActive(_aquariumUI.get(), true);
+  aquarium->Show(newLevelUnlocked);
   setRestartButtonShown(false);
   OnShowAquarium.raise();
   OnUIButtonClick.raise();
@@ -239,6 +276,7 @@ void UIController::HideAquarium() {
     setLevelObjectActive(true);
   }
   setObjectActive(_aquariumUI.get(), false);
+  if (Gameplay::Aquarium* aquarium = _aquarium.get()) aquarium->Hide();
   OnHideAquarium.raise();
   if (idleArcade()) {
     ShowTutorial();
@@ -332,6 +370,17 @@ void UIController::setLevelObjectActive(bool active) {
   setObjectActive(controller ? controller->levelInstance() : nullptr, active);
 }
 
-void UIController::hideLevelEndScreens() {}
+void UIController::setTargetsPanelShown(bool shown) {
+  if (TargetAmountControllerHUB* panels = targetsPanels.get()) panels->SetPanelShown(shown);
+}
+
+void UIController::hideLevelEndScreens() {
+  if (RV_CohortLevelCompleteController* offer = _rvCohortLevelComplete.get()) offer->Hide();
+  setObjectActive(_levelComplete.get(), false);
+  setObjectActive(_outOfEnergyPopup.get(), false);
+  if (RV_OutOfEnergyPanelController* offer = _rvOutOfEnergyPopup.get()) offer->Hide();
+  if (NetTooSmallPopup* popup = _netTooSmallPopup.get()) popup->Hide();
+  if (RV_NetTooSmallPopup* popup = _rvNetTooSmallPopup.get()) popup->Hide();
+}
 
 }  // namespace Brindle::UI

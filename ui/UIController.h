@@ -24,10 +24,20 @@ class Text;
 class Transform;
 }  // namespace sc
 
+namespace Brindle::Gameplay {
+class Aquarium;
+}
+
 namespace Brindle::UI {
 
 class HandHint;
 class LevelNumberBanner;
+class NetTooSmallPopup;
+class RV_CohortLevelCompleteController;
+class RV_NetTooSmallPopup;
+class RV_OutOfEnergyPanelController;
+class TargetAmountControllerHUB;
+class UpgradeUIController;
 
 class UIController : public sc::Behaviour {
  public:
@@ -49,15 +59,25 @@ class UIController : public sc::Behaviour {
   sc::Ref<HandHint> _tutorialPull;
   sc::Ref<sc::Text> _levelNoTxt;
   sc::Ref<sc::GameObject> _showAquariumButton;
-  sc::Ref<sc::GameObject> _aquariumUI;  // the aquarium screen's overlay
+  sc::Ref<sc::GameObject> _aquariumUI;  // an overlay shown with the aquarium screen, if any
+  sc::Ref<sc::GameObject> _levelComplete;     // a plain level-complete panel, if any
+  sc::Ref<sc::GameObject> _outOfEnergyPopup;  // a plain out-of-energy popup, if any
   sc::Ref<sc::GameObject> _maskAnimator;
   sc::Ref<sc::RectTransform> _settingsButton;
   std::string sagaMapTemplate = "SagaMap";
 
-  // --- found in the scene ---
+  // --- found in the scene (each may be missing) ---
+  sc::Ref<RV_CohortLevelCompleteController> _rvCohortLevelComplete;
+  sc::Ref<RV_OutOfEnergyPanelController> _rvOutOfEnergyPopup;
+  sc::Ref<NetTooSmallPopup> _netTooSmallPopup;
+  sc::Ref<RV_NetTooSmallPopup> _rvNetTooSmallPopup;
+  sc::Ref<Gameplay::Aquarium> _aquarium;
   sc::Ref<sc::SafeArea> m_SafeArea;
   sc::Ref<sc::GameObject> _sagaMap;
+  // Taken from their hubs at every load.
   sc::Ref<sc::Button> _restartButton;
+  sc::Ref<UpgradeUIController> upgradeUIController;
+  sc::Ref<TargetAmountControllerHUB> targetsPanels;
 
   // --- state ---
   bool _forceUpgradeViewAfterLoading = false;
@@ -105,6 +125,9 @@ class UIController : public sc::Behaviour {
   void OnUpdate() override;
 
  private:
+  void findScreens();
+  void takeFromHubs();
+  void setTargetsPanelShown(bool shown);
   void showLevelNumberText();
   void setRestartButtonShown(bool shown);
   void setLevelObjectActive(bool active);
