@@ -33,9 +33,8 @@ using UI::Placement;
 
 constexpr std::string_view kPageTemplate = "LevelAquarium";
 constexpr std::string_view kSparklesTemplate = "AquariumFishSparkles";
-constexpr sc::Vec3 kTankSize{6.4f, 4.2f, 3.0f};
-// Fish positions of a level are measured from the left end of the tank's fish row.
-constexpr float kFishRowHalfWidth = 2.4f;
+constexpr sc::Vec3 kTankSize = kAquariumTankSize;
+constexpr float kFishRowHalfWidth = kAquariumFishRowHalfWidth;
 constexpr sc::Vec2 kPageSize{1080.0f, 1100.0f};
 constexpr sc::Color kBackdrop{0.04f, 0.15f, 0.29f, 1.0f};
 constexpr sc::Color kSilhouette{0.04f, 0.06f, 0.10f, 1.0f};
