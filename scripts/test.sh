@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the game and runs every test, once plainly (release) and once with AddressSanitizer and
-# UndefinedBehaviorSanitizer (asan). Installs what is missing first and starts a virtual display
-# for the renderer's tests when there is none.
+# UndefinedBehaviorSanitizer (asan); then builds the school tests with ThreadSanitizer (tsan) and
+# runs those that step schools on worker threads. Installs what is missing first and starts a
+# virtual display for the renderer's tests when there is none.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,7 +11,7 @@ bash scripts/setup.sh
 source scripts/virtual-display.sh
 
 jobs=$(nproc)
-for preset in ${SHOALCAST_PRESETS:-release asan}; do
+for preset in ${SHOALCAST_PRESETS:-release asan tsan}; do
   echo "== $preset: configure and build"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"

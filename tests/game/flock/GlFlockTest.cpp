@@ -9,6 +9,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSystem.h"
+#include "flock/FlockKernelReference.h"
+#include "flock/FlockKernelSource.h"
 
 #include <glm/geometric.hpp>
 
@@ -77,6 +79,90 @@ TEST_F(GlFlockTest, TheSteeringKernelRunsOnTheGpuAndMatchesTheCpuWhileFishAreApa
     EXPECT_TRUE(std::isfinite(a[i].position.x));
   }
   EXPECT_GE(apart, 290);
+}
+
+// Clusters far apart, each one swimming fish among five resting ones (no speed, no turning), so
+// no fish's step depends on whether the GPU ran its neighbours first; each cluster offers one
+// more neighbour than the four that count.
+std::vector<GpuFish> restingClusters(FishMovementAxis axis, float depth) {
+  std::vector<GpuFish> records;
+  for (int cluster = 0; cluster < 120; ++cluster) {
+    sc::Vec3 centre(static_cast<float>(cluster % 10) * 20.0f, static_cast<float>(cluster / 10) * 20.0f - 100.0f, 5.0f);
+    if (axis == FishMovementAxis::XY) centre.z = 0.0f;
+    if (axis == FishMovementAxis::XZ) centre = {centre.x, -depth, centre.y};
+    FishData swimmer;
+    swimmer.position = centre;
+    swimmer.velocity = glm::normalize(sc::Vec3(1.0f, 0.5f * static_cast<float>(cluster % 3) - 0.5f, 0.3f));
+    swimmer.speed = 4.0f;
+    swimmer.rot_speed = 3.0f;
+    records.push_back(GpuFish::from(swimmer));
+    const sc::Vec3 offsets[] = {{1, 0, 0}, {0, 1, 0}, {-1, 0, 0}, {0, -1, 0}, {0.7f, 0.7f, 0}};
+    for (const sc::Vec3& offset : offsets) {
+      FishData resting;
+      resting.position = centre + (axis == FishMovementAxis::XZ ? sc::Vec3(offset.x, 0.0f, offset.y) : offset);
+      resting.velocity = {0.0f, 0.0f, 1.0f};
+      records.push_back(GpuFish::from(resting));
+    }
+  }
+  return records;
+}
+
+// Steps `records` three times through `kernel` with the uniforms and buffers a school sets.
+std::vector<GpuFish> runKernel(sc::ComputeKernel& kernel, const std::vector<GpuFish>& records, FishMovementAxis axis,
+                               float depth) {
+  const std::vector<CollisionArea> collisions = {
+      CollisionArea::make({18.0f, -101.0f, 0.0f}, {4.0f, 4.0f, 10.0f}, CollisionArea::kBox),
+      CollisionArea::make({62.0f, -80.0f, 5.0f}, {3.0f, 0.0f, 0.0f}, CollisionArea::kSphere)};
+  const std::vector<PredatorData> predators = {PredatorData::make({40.0f, -60.0f, 5.0f}, 6.0f)};
+  auto fishes = std::make_shared<sc::ComputeBuffer>(static_cast<int>(records.size()), static_cast<int>(sizeof(GpuFish)), "fishBuffer");
+  auto obstacles = std::make_shared<sc::ComputeBuffer>(2, static_cast<int>(sizeof(CollisionArea)), "collisionBuffer");
+  auto hunters = std::make_shared<sc::ComputeBuffer>(1, static_cast<int>(sizeof(PredatorData)), "predatorsBuffer");
+  fishes->setData(records);
+  obstacles->setData(collisions);
+  hunters->setData(predators);
+  kernel.setInt("movementMode", static_cast<int>(axis));
+  kernel.setFloat("deltaTime", 1.0f / 30.0f);
+  kernel.setVector("target", sc::Vec4(90.0f, -10.0f, 5.0f, 0.0f));
+  kernel.setFloat("neighbourDistance", 2.0f);
+  kernel.setFloat("neighbourRadius", 4.0f);
+  kernel.setInt("fishesCount", static_cast<int>(records.size()));
+  kernel.setFloat("collisionForce", 20.0f);
+  kernel.setInt("collisionCount", 2);
+  kernel.setInt("predatorsCount", 1);
+  kernel.setFloat("lookAheadSteps", 3.0f);
+  kernel.setFloat("depthOffset", depth);
+  kernel.setFloat("timeMultiplier", 1.0f);
+  kernel.setBuffer("fishBuffer", fishes);
+  kernel.setBuffer("collisionBuffer", obstacles);
+  kernel.setBuffer("predatorsBuffer", hunters);
+  for (int step = 0; step < 3; ++step)
+    EXPECT_TRUE(kernel.dispatch(static_cast<int>(records.size()) / FishFlockController::GROUP_SIZE + 1));
+  return fishes->data<GpuFish>();
+}
+
+TEST_F(GlFlockTest, TheGpuKernelAgreesWithItsCpuCopyInEveryMovementMode) {
+  FlockKernelSource::Register(gpu->world);
+  for (const auto& [axis, depth] : {std::pair{FishMovementAxis::XYZ, 0.0f}, {FishMovementAxis::XY, 0.0f},
+                                    {FishMovementAxis::XZ, 2.5f}}) {
+    std::unique_ptr<sc::ComputeKernel> onGpu = gpu->world.system<sc::RenderSystem>().createKernel(FishFlockController::kKernelName);
+    ASSERT_TRUE(onGpu && onGpu->available());
+    FlockKernelReference onCpu;
+    const std::vector<GpuFish> start = restingClusters(axis, depth);
+    const std::vector<GpuFish> a = runKernel(*onGpu, start, axis, depth);
+    const std::vector<GpuFish> b = runKernel(onCpu, start, axis, depth);
+    ASSERT_EQ(a.size(), start.size());
+    ASSERT_EQ(b.size(), start.size());
+    int swerved = 0;
+    for (std::size_t i = 0; i < start.size(); ++i) {
+      for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(a[i].position[k], b[i].position[k], 1e-4f) << "fish " << i << " mode " << static_cast<int>(axis);
+        EXPECT_NEAR(a[i].velocity[k], b[i].velocity[k], 1e-4f) << "fish " << i << " mode " << static_cast<int>(axis);
+      }
+      if (std::abs(b[i].velocity[0] - start[i].velocity[0]) > 0.05f) ++swerved;
+    }
+    // The fish really steered: the comparison is not of fish that stood still.
+    EXPECT_GT(swerved, 60);
+  }
 }
 
 TEST_F(GlFlockTest, AnInstancedSchoolIsDrawnInOneCall) {

@@ -1,4 +1,5 @@
 #include "FlockFixture.h"
+#include "SchoolSamples.h"
 
 #include "flock/FlockSteering.h"
 #include "flock/SchoolState.h"
@@ -27,41 +28,51 @@ bool eventually(F done) {
   return true;
 }
 
-TEST_F(ThreadManagerTest, AWorkerStepsTheSchoolExactlyAsTheMainThreadDoes) {
-  auto state = std::make_shared<SchoolState>();
+// Steps `state` on a worker `steps` times, as the school's task does once per frame.
+void stepOnAWorker(sc::World& world, const std::shared_ptr<SchoolState>& state, int steps) {
+  std::shared_ptr<ThreadProcess> worker = ThreadManager::DoTask(
+      [state, steps] {
+        if (state->stepsRun < steps) state->RunStep();
+      },
+      &world);
+  ASSERT_TRUE(eventually([&] {
+    world.step(flock_test::kFrame);
+    std::lock_guard<std::mutex> guard(state->lock);
+    return state->stepsRun == steps;
+  }));
+  ThreadManager::EndTask(worker);
+  ASSERT_TRUE(eventually([&] { return worker->finished(); }));
+}
+
+TEST_F(ThreadManagerTest, AWorkerStepsTheSchoolExactlyAsTheMainThreadScanDoes) {
+  std::vector<FishData> small;
   for (int i = 0; i < 25; ++i) {
     FishData fish;
     fish.position = {0.3f * static_cast<float>(i % 5), 0.1f * static_cast<float>(i), 0.2f * static_cast<float>(i / 5)};
     fish.velocity = {0.0f, 0.0f, 1.0f};
     fish.speed = 3.0f + 0.1f * static_cast<float>(i);
     fish.rot_speed = 2.0f;
-    state->fishes.push_back(fish);
+    small.push_back(fish);
   }
-  state->settings.rampedNeighbourDistance = 2.0f;
-  state->settings.deltaTime = 1.0f / 60.0f;
-  state->predators = {PredatorData::make({1.0f, 1.0f, 1.0f}, 3.0f)};
-  std::vector<FishData> expected = state->fishes;
-  constexpr int kSteps = 12;
-  for (int i = 0; i < kSteps; ++i)
-    for (int f = 0; f < static_cast<int>(expected.size()); ++f)
-      FlockSteering::StepOne(expected, f, state->settings, {}, state->predators);
-
-  std::shared_ptr<ThreadProcess> worker = ThreadManager::DoTask(
-      [state] {
-        if (state->stepsRun < kSteps) state->RunStep();
-      },
-      &world);
-  ASSERT_TRUE(eventually([&] {
-    world.step(flock_test::kFrame);
+  struct School {
+    const char* what;
+    std::vector<FishData> fishes;
+  };
+  // The large school is looked up in the grid.
+  const School schools[] = {{"a small school", small},
+                            {"a large school", flock_test::scatteredSchool(3000, {20.0f, 15.0f, 20.0f}, 6)}};
+  constexpr int kSteps = 6;
+  for (const School& school : schools) {
+    auto state = std::make_shared<SchoolState>();
+    state->fishes = school.fishes;
+    state->settings.rampedNeighbourDistance = 2.0f;
+    state->settings.deltaTime = 1.0f / 60.0f;
+    state->predators = {PredatorData::make({1.0f, 1.0f, 1.0f}, 3.0f)};
+    std::vector<FishData> expected = school.fishes;
+    flock_test::scanSteps(expected, state->settings, {}, state->predators, kSteps);
+    stepOnAWorker(world, state, kSteps);
     std::lock_guard<std::mutex> guard(state->lock);
-    return state->stepsRun == kSteps;
-  }));
-  ThreadManager::EndTask(worker);
-  ASSERT_TRUE(eventually([&] { return worker->finished(); }));
-  std::lock_guard<std::mutex> guard(state->lock);
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(state->fishes[i].position, expected[i].position) << "fish " << i;
-    EXPECT_EQ(state->fishes[i].speedIncreaser, expected[i].speedIncreaser) << "fish " << i;
+    flock_test::expectSameFish(state->fishes, expected, school.what);
   }
 }
 
