@@ -98,6 +98,9 @@ PlayerController& FishermanRig::Build(sc::World& world, const sc::AssetDatabase&
   fisherman.targetFollower = follower.transform();
   fisherman.playerCharacter = model.transform();
   fisherman._animator = model.getComponent<sc::Animator>();
+  fisherman.playerVisualHolder = root.transform();
+  fisherman.ropeTarget = ropeHand;
+  fisherman.netTarget = findInChildren(model.transform(), "NetTarget");
 
   sc::GameObject& ropeObject = sc::art::buildRope(world);
   RopeController& rope = ropeObject.addComponent<RopeController>();

@@ -17,10 +17,13 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/TweenSystem.h"
+#include "fisherman/OverNetTexts.h"
 #include "fisherman/PlayerController.h"
 #include "flock/FishFlockController.h"
 #include "flock/RubbishController.h"
 #include "flock/TargetSphereController.h"
+#include "ui/localization/LocKeys.h"
+#include "ui/localization/Localization.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,6 +41,10 @@ constexpr int kPerimeterPoints = 8;
 constexpr float kNetBodyRadius = 0.3f;
 constexpr float kContentRadius = 0.6f;
 constexpr float kNetLookRadius = 1.0f;
+
+constexpr sc::Vec3 kOneUnitUp{0.0f, 1.0f, 0.0f};
+
+std::string translated(std::string_view key) { return Kestrel::Distribution::Localization::GetTranslation(key); }
 
 }  // namespace
 
@@ -173,6 +180,8 @@ void NetTransformController::EnterWater() {
     for (int i = 0; i < body->attachmentCount(); ++i) body->setAttachmentEnabled(i, false);
   }
   takeCatch();
+  if (playerController && playerController->IsLastThrowEnergy())
+    ShowOverNetText(translated(Kestrel::Distribution::LocKeys::LastChance), transform(), kOneUnitUp, sc::Color::white());
   if (!cathchedSphereControllers.empty()) placeContentCollider();
   GameController::OnNetEnteredWater.raise();
 }
@@ -199,10 +208,14 @@ void NetTransformController::takeCatch() {
     }
     if (dynamic_cast<RubbishController*>(target)) continue;
     if (held) {
+      ShowOverNetText("+" + std::to_string(target->SellPrice()), target->transform(), sc::Vec3(0.0f),
+                      target->FishMainColor());
       greetNewSpecies(*target);
     } else if (experienced && target->IsUndiscovered()) {
+      ShowOverNetText(translated(Kestrel::Distribution::LocKeys::UnknownFish), target->transform(), kOneUnitUp, sc::Color::white());
       OnUnknownFish.raise();
     } else {
+      ShowOverNetText(translated(Kestrel::Distribution::LocKeys::TooBig), target->transform(), sc::Vec3(0.0f), sc::Color::white());
       OnTooBigFish.raise(static_cast<int>(std::ceil(required)), netLevel);
       if (player) player->IsBlockedInput(true);
     }
@@ -215,6 +228,7 @@ void NetTransformController::greetNewSpecies(TargetSphereController& target) {
   if (player && player->CatchedFishes().count(name) > 0) return;
   if (std::find(newFishesNames.begin(), newFishesNames.end(), name) != newFishesNames.end()) return;
   newFishesNames.push_back(name);
+  ShowOverNetText(translated(Kestrel::Distribution::LocKeys::NewFish), target.transform(), kOneUnitUp, sc::Color::white());
   if (!target.m_FishData) return;
   Kestrel::FishTank::PersistentFishData record = target.m_FishData->SaveInfo();
   if (record.IsCaught) return;
@@ -230,6 +244,12 @@ void NetTransformController::detachFromSchools(const TargetSphereController& tar
   for (FishFlock::FishFlockController* school :
        level->gameObject().getComponentsInChildren<FishFlock::FishFlockController>())
     school->DetachFishFromFlock(target.transform());
+}
+
+void NetTransformController::ShowOverNetText(const std::string& text, const sc::Transform& target, sc::Vec3 offset,
+                                             sc::Color colour) {
+  if (OverNetTexts* texts = OverNetTexts::Instance())
+    texts->Show(text, target.position() + offset, colour, cathcedTextMoveUpDuration);
 }
 
 void NetTransformController::placeContentCollider() {

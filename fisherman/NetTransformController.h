@@ -85,6 +85,8 @@ class NetTransformController : public sc::Behaviour, public NetContentHolder {
   void PullNetFromWater();
   void PrepareToDestroy();
   void MovePerimeterPointsDown(float duration);
+  // A text rising over target (offset from it) in the interface's overlay.
+  void ShowOverNetText(const std::string& text, const sc::Transform& target, sc::Vec3 offset, sc::Color colour);
 
   // Whether the net holds a catchable object: its net level is reached (in the idle-arcade variant
   // every level but exactly 3 is), and an object that can be discovered has been.

@@ -1,6 +1,7 @@
 #include "fisherman/PlayerController.h"
 
 #include "core/GameController.h"
+#include "core/PrefsKeys.h"
 #include "core/RemoteConfigLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -15,6 +16,10 @@
 #include "engine/physics/TrajectoryPredictor.h"
 #include "engine/render/Animator.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/RopeBody.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/tween/TweenSystem.h"
 #include "fisherman/NetTransformController.h"
 #include "flock/FishFlockController.h"
@@ -40,6 +45,10 @@ constexpr float kTurnDuration = 1.0f;
 // Fish keep clear of the net in hand a little and flee the net in the water.
 constexpr float kFleeRadiusInHand = 1.0f;
 constexpr float kFleeRadiusNetInWater = 6.0f;
+// Walking may neither lift nor tip the body; casting freezes it.
+constexpr int kWalkingConstraints = sc::RigidBody::kLockPositionY | sc::RigidBody::kLockRotation;
+constexpr int kCastingConstraints = sc::RigidBody::kLockAll;
+constexpr const char* kDynamicControlStart = "playerPosition";
 
 bool walkingVariant() {
   return RemoteConfigLoader::IdleArcadeConfig.IsEnabled || RemoteConfigLoader::DynamicControlConfig.IsEnabled;
@@ -79,6 +88,7 @@ void PlayerController::OnCreate() {
   // Until the energy track is announced the fisherman starts each level with the base energy.
   energyUpgradeValue = initialPlayerData.initialEnergy;
   connections_.push_back(GameController::OnLevelLoaded.subscribe([this](int index) { ListenLevelLoaded(index); }));
+  connections_.push_back(GameController::OnLevelStarted.subscribe([this] { ListenLevelStarted(); }));
   connections_.push_back(GameController::OnLevelRestarted.subscribe([this] { ListenLevelRestarted(); }));
   connections_.push_back(GameController::OnLevelComplete.subscribe([this] { ListenLevelCompleted(); }));
   connections_.push_back(GameController::OnNetUpgraded.subscribe(
@@ -98,9 +108,11 @@ void PlayerController::OnCreate() {
     circle->setEnabled(false);
   }
   if (sc::Transform* marker = aimObject.get()) marker->setLocalScale(sc::Vec3(0.0f));
+  if (!body) body = gameObject().getComponent<sc::RigidBody>();
 }
 
 void PlayerController::OnStart() {
+  SetPlayerSkin(false);
   // A scene without the upgrade tracks still needs a net in hand.
   if (!currentNet) replaceNet(false, false);
 }
@@ -117,6 +129,7 @@ void PlayerController::OnDestroySpecific() {
 void PlayerController::OnUpdate() {
   NetTransformController* net = currentNet.get();
   if (!net || !GameController::IsDuringGameplay() || isBlockedInput) return;
+  applyWalkingSetUp();
   sc::Input& input = world().input();
   if (input.pointerPressed()) handlePress(input.pointerPosition());
   if (input.pointerHeld()) handleHeld(input.pointerPosition());
@@ -127,7 +140,9 @@ void PlayerController::OnUpdate() {
 
 void PlayerController::handlePress(sc::Vec2 pointer) {
   NetTransformController& net = *currentNet;
-  if (net.IsInWater()) {
+  if (isMoving) {
+    startWalkDrag(pointer);
+  } else if (net.IsInWater()) {
     startPulling();
   } else if (!net.IsThrowed()) {
     startClickPosition = pointer;
@@ -141,7 +156,12 @@ void PlayerController::handleHeld(sc::Vec2 pointer) {
   NetTransformController& net = *currentNet;
   sc::MeshRenderer* circle = destinationCircle.get();
   const bool inHand = !net.IsThrowed() && !net.IsInWater();
-  if (inHand && aimInProgress() && world().time().time - lastAimTime >= minAimTimeToThrow) {
+  if (isMoving) {
+    if (aimInProgress())
+      walkStep(pointer);
+    else
+      startWalkDrag(pointer);
+  } else if (inHand && aimInProgress() && world().time().time - lastAimTime >= minAimTimeToThrow) {
     predictAim(pointer);
   } else if (net.IsInWater() && circle && flockPredator) {
     sc::Transform& circleTransform = circle->transform();
@@ -159,7 +179,9 @@ void PlayerController::handleRelease() {
   if (circle) circle->setEnabled(false);
   destinationClickPosition = sc::Vec3(0.0f);
   const sc::Vec3 full = fullCircleScale();
-  if (net.IsInWater()) {
+  if (isMoving) {
+    endWalkDrag();
+  } else if (net.IsInWater()) {
     stopPulling();
   } else if (aimInProgress() && world().time().time - lastAimTime >= minAimTimeToThrow) {
     const sc::Vec3 difference = (circle ? circle->transform().localScale() : full) - full;
@@ -316,10 +338,12 @@ void PlayerController::ListenNetEnteredWater() {
   if (FishFlock::FlockPredator* predator = flockPredator.get()) predator->fleeRadius = kFleeRadiusNetInWater;
 }
 
-void PlayerController::ListenNetUpgraded(int level, float value, bool) {
+void PlayerController::ListenNetUpgraded(int level, float value, bool withFx) {
   currentNetUpgradeLevel = level;
   netUpgradeValue = value;
   replaceNet(false, false);
+  if (withFx)
+    if (sc::ParticleEffect* particles = netUpgradeParticles.get()) particles->play();
 }
 
 void PlayerController::ListenLevelRestarted() {
@@ -331,7 +355,9 @@ void PlayerController::ListenLevelRestarted() {
 
 void PlayerController::EnterCastMode() {
   sc::log::error("enter cast ?");
+  if (sc::GameObject* camera = moveCamera.get()) camera->setActive(false);
   if (sc::Animator* animator = _animator.get()) animator->setBool("Walking", false);
+  bringRopeAndNetAlong();
   if (NetTransformController* net = currentNet.get()) net->transform().setPosition(NetStartPosition());
   isMoving = false;
 }
@@ -339,7 +365,98 @@ void PlayerController::EnterCastMode() {
 void PlayerController::EnterWalkMode() {
   sc::log::error("exit cast ?");
   isMoving = true;
+  if (sc::GameObject* camera = moveCamera.get()) camera->setActive(true);
   targetShown = false;
+}
+
+// ------------------------------------------------------------------ walking
+
+void PlayerController::applyWalkingSetUp() {
+  if (isMoving == moveTrigger) return;
+  moveTrigger = isMoving;
+  if (sc::RigidBody* rigidbody = body.get())
+    rigidbody->setConstraints(isMoving ? kWalkingConstraints : kCastingConstraints);
+  for (const sc::Ref<sc::GameObject>& hidden : moveDisable)
+    if (sc::GameObject* object = hidden.get()) object->setActive(!isMoving);
+}
+
+void PlayerController::startWalkDrag(sc::Vec2 pointer) {
+  startClickPosition = pointer;
+  if (sc::GameObject* camera = moveCamera.get()) camera->setActive(true);
+}
+
+void PlayerController::walkStep(sc::Vec2 pointer) {
+  const sc::Vec3 offset{pointer.x - startClickPosition.x, 0.0f, pointer.y - startClickPosition.y};
+  moveTargetClickPosition = offset;
+  const float length = glm::length(offset);
+  sc::Animator* animator = _animator.get();
+  if (length < deadZoneSize) {
+    if (animator) animator->setBool("Walking", false);
+    return;
+  }
+  if (animator) animator->setBool("Walking", true);
+  sc::Transform& self = transform();
+  const float heading = sc::signedAngle({0.0f, 0.0f, 1.0f}, self.forward() + offset, {0.0f, 1.0f, 0.0f});
+  const float speed = std::min(1.0f, length / (joystickRadius - deadZoneSize));
+  const sc::Vec3 position = self.position() + offset / length * world().time().deltaTime * speed * moveSpeed;
+  const sc::Vec3 angles = sc::eulerFromRotation(self.rotation());
+  const sc::Quat rotation = sc::rotationFromEuler(angles.x, heading, angles.z);
+  if (sc::RigidBody* rigidbody = body.get()) {
+    rigidbody->movePosition(position);
+    rigidbody->moveRotation(rotation);
+  } else {
+    self.setPosition(position);
+    self.setRotation(rotation);
+  }
+  bringRopeAndNetAlong();
+}
+
+void PlayerController::endWalkDrag() {
+  if (sc::Animator* animator = _animator.get()) animator->setBool("Walking", false);
+  startClickPosition = sc::Vec2(0.0f);
+  destinationClickPosition = inputOffset;
+}
+
+void PlayerController::bringRopeAndNetAlong() {
+  if (sc::RopeBody* ropeBody = rope.get(); ropeBody && ropeTarget)
+    ropeBody->transform().setPosition(ropeTarget->position());
+  if (sc::Transform* solver = clothSolver.get()) solver->setPosition(NetStartPosition());
+}
+
+void PlayerController::ListenLevelStarted() {
+  if (RemoteConfigLoader::DynamicControlConfig.IsEnabled) EnterWalkMode();
+}
+
+// ------------------------------------------------------------------ skin
+
+void PlayerController::SetPlayerSkin(bool withFX) {
+  const sc::KeyValueStore& store = Runtime::store();
+  // Without a skin list the fisherman wears the model the scene gave him.
+  if (!skinVisuals.empty() && store.hasKey(Data::PrefsKeys::SkinIndex)) {
+    const int index = store.getInt(Data::PrefsKeys::SkinIndex);
+    if (index < 0 || index >= static_cast<int>(skinVisuals.size())) {
+      sc::log::warn("warning: no skin {} among the fisherman's {} skins; the fisherman keeps his look", index,
+                    skinVisuals.size());
+    } else if (sc::GameObject* visual = world().instantiate(skinVisuals[static_cast<std::size_t>(index)],
+                                                            playerVisualHolder.get())) {
+      if (sc::Transform* old = playerCharacter.get()) world().destroy(old->gameObject());
+      playerCharacter = visual->transform();
+      _animator = visual->getComponent<sc::Animator>();
+    }
+  }
+  if (!withFX) return;
+  if (sc::ParticleEffect* particles = netUpgradeParticles.get()) {
+    particles->transform().setPosition(transform().position());
+    particles->play();
+  }
+  danceRoutine_.stop();
+  danceRoutine_ = startRoutine(dance());
+}
+
+sc::Routine PlayerController::dance() {
+  if (sc::Animator* animator = _animator.get()) animator->setBool("LevelCompleted", true);
+  co_await sc::waitSeconds(danceDuration);
+  if (sc::Animator* animator = _animator.get()) animator->setBool("LevelCompleted", false);
 }
 
 // ------------------------------------------------------------------ energy
@@ -378,6 +495,7 @@ void PlayerController::CheckIfHasEnergyForNextThrow() {
 void PlayerController::AddEnergy(float value) {
   currentEnergy += value;
   raiseEnergyFraction(currentEnergy / currentMaxEnergy(), true);
+  if (sc::ParticleEffect* particles = rewardedEnergyParticles.get()) particles->play();
 }
 
 void PlayerController::ListenEnergyUpgraded(float value, float allUpgradesSummary, bool) {
@@ -390,6 +508,7 @@ void PlayerController::ListenEnergyUpgraded(float value, float allUpgradesSummar
 // ------------------------------------------------------------------ targets and level end
 
 void PlayerController::ListenLevelLoaded(int) {
+  currentWalkTrigger = 0;
   sc::TweenSystem& tweens = world().system<sc::TweenSystem>();
   tweens.killAllOf(transform());
   tweens.rotateTo(transform(), sc::identityRotation(), kTurnDuration);
@@ -398,6 +517,9 @@ void PlayerController::ListenLevelLoaded(int) {
   currentEnergy = energyUpgradeValue;
   raiseEnergyFraction(energyUpgradeValue / currentMaxEnergy(), false);
   isBlockedInput = false;
+  if (RemoteConfigLoader::DynamicControlConfig.IsEnabled)
+    if (const sc::GameObject* start = world().findObject(kDynamicControlStart))
+      transform().setPosition(start->transform().position());
 }
 
 std::vector<TargetSource> PlayerController::levelTargetSources() {

@@ -26,7 +26,10 @@
 
 namespace sc {
 class Animator;
+class GameObject;
 class MeshRenderer;
+class ParticleEffect;
+class RigidBody;
 class RopeBody;
 class TrajectoryPredictor;
 class Transform;
@@ -65,6 +68,19 @@ class PlayerController : public Kestrel::Pattern::SingletonMB<PlayerController> 
   int startAttach = -1;
   int middleAndEndAttach = -1;
   int betweenMiddleAndEndAttach = -1;
+  sc::Ref<sc::Transform> playerVisualHolder;  // parent of the character model
+  // The character models of the skins, in skin order (the skin list's visuals); index 0 is the
+  // model the scene starts with.
+  std::vector<std::string> skinVisuals;
+  sc::Ref<sc::ParticleEffect> netUpgradeParticles;
+  sc::Ref<sc::ParticleEffect> rewardedEnergyParticles;
+  float danceDuration = 2.0f;
+  // Walking: the camera rig shown while walking, what hides meanwhile, where the rope hangs.
+  sc::Ref<sc::GameObject> moveCamera;
+  std::vector<sc::Ref<sc::GameObject>> moveDisable;
+  sc::Ref<sc::Transform> ropeTarget;
+  sc::Ref<sc::Transform> netTarget;
+  sc::Ref<sc::RigidBody> body;
   sc::Vec3 inputOffset{0.0f};
   sc::Vec2 horizontalHideRange{-1.5f, 1.5f};
   sc::Vec2 verticalHideRange{-1.0f, 2.0f};
@@ -92,6 +108,9 @@ class PlayerController : public Kestrel::Pattern::SingletonMB<PlayerController> 
   // --- run-time state ---
   float currentEnergy = 0.0f;
   bool isMoving = false;
+  bool moveTrigger = false;  // the walking set-up has been applied
+  int currentWalkTrigger = 0;
+  sc::Vec3 moveTargetClickPosition{0.0f};
   bool targetShown = false;
   bool isBlockedInput = false;
   double lastAimTime = 0.0;
@@ -126,6 +145,9 @@ class PlayerController : public Kestrel::Pattern::SingletonMB<PlayerController> 
   void UnlockInput() { isBlockedInput = false; }
   NetTransformController* SpawnNewNet();
   sc::Routine ChangeNet(bool isCatched, bool withDelay);
+  // Dresses the fisherman in the stored skin (nothing stored: the model it has); with effects the
+  // upgrade sparkle plays and it dances for danceDuration.
+  void SetPlayerSkin(bool withFX);
   // The full scale of the target circle for the current net size.
   sc::Vec3 fullCircleScale() const;
 
@@ -160,6 +182,15 @@ class PlayerController : public Kestrel::Pattern::SingletonMB<PlayerController> 
   void OnDestroySpecific() override;
 
  private:
+  // Walking (idle-arcade and dynamic-control variants): the set-up applied or taken back when the
+  // mode changes, and the floating joystick's drag.
+  void applyWalkingSetUp();
+  void startWalkDrag(sc::Vec2 pointer);
+  void walkStep(sc::Vec2 pointer);
+  void endWalkDrag();
+  void bringRopeAndNetAlong();
+  void ListenLevelStarted();
+  sc::Routine dance();
   void handlePress(sc::Vec2 pointer);
   void handleHeld(sc::Vec2 pointer);
   void handleRelease();
@@ -189,6 +220,7 @@ class PlayerController : public Kestrel::Pattern::SingletonMB<PlayerController> 
   sc::Connection netEnteredWaterConnection_;
   sc::Connection interstitialConnection_;
   std::vector<sc::Connection> connections_;
+  sc::RoutineHandle danceRoutine_;
 };
 
 }  // namespace Brindle::Gameplay

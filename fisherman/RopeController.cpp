@@ -1,10 +1,15 @@
 #include "fisherman/RopeController.h"
 
 #include "core/GameController.h"
+#include "engine/art/FishermanPoses.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Animator.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleEffect.h"
+#include "fisherman/IKHandsControl.h"
 #include "fisherman/NetTransformController.h"
 #include "fisherman/PlayerController.h"
 
@@ -22,6 +27,8 @@ const T* entryFor(const std::vector<T>& entries, int level) {
 
 constexpr int kRopePoints = 12;
 constexpr float kSlack = 0.6f;
+// In front of the chest, where the idle hold has the hands.
+constexpr sc::Vec3 kGripOnTorso{0.0f, 0.15f, 0.35f};
 
 }  // namespace
 
@@ -43,6 +50,48 @@ void RopeController::ListenUpgraded(bool withFx) {
   }
   if (withFx)
     if (sc::ParticleEffect* particles = upgradeParticles.get()) particles->play();
+}
+
+void RopeController::OnUpdate() {
+  if (!hands || !gripPoint || !handPoint) linkCharacter();
+  gripWithHands();
+}
+
+void RopeController::linkCharacter() {
+  const PlayerController* fisherman = playerController.get();
+  sc::Transform* character = fisherman ? fisherman->PlayerCharacter() : nullptr;
+  if (!character) return;
+  using sc::art::FishermanJoint;
+  sc::Transform* handR = character->find(IKHandsControl::JointPath(FishermanJoint::HandR));
+  sc::Transform* torso = character->find(IKHandsControl::JointPath(FishermanJoint::Torso));
+  if (!handR || !torso) return;
+  if (sc::Transform* point = handR->find(kHandPointName)) handPoint = point;
+  sc::Transform* grip = torso->find(kGripPointName);
+  if (!grip) {
+    grip = &world().createObject(kGripPointName, torso).transform();
+    grip->setLocalPosition(kGripOnTorso);
+  }
+  gripPoint = grip;
+  IKHandsControl* ik = character->gameObject().getComponent<IKHandsControl>();
+  hands = ik ? ik : &character->gameObject().addComponent<IKHandsControl>();
+}
+
+void RopeController::gripWithHands() {
+  IKHandsControl* ik = hands.get();
+  const sc::Transform* grip = gripPoint.get();
+  const PlayerController* fisherman = playerController.get();
+  const NetTransformController* net = fisherman ? fisherman->CurrentNet() : nullptr;
+  if (!ik || !grip) return;
+  const sc::Animator* animator = ik->gameObject().getComponent<sc::Animator>();
+  const bool idleHold = net && animator && animator->layerCount() > 0 &&
+                        animator->currentState(0) == sc::art::fisherman_states::kIdle;
+  if (idleHold != ik->ikActive) ik->SetActive(idleHold);
+  if (!idleHold) return;
+  const sc::Vec3 from = grip->position();
+  const sc::Vec3 towardsNet = net->transform().position() - from;
+  const float length = glm::length(towardsNet);
+  ik->rightHandTarget = from;
+  ik->leftHandTarget = length > 0.0f ? from + towardsNet / length * kLeftGripSpacing : from;
 }
 
 void RopeController::OnLateUpdate() {

@@ -3,6 +3,11 @@
 // level. It reads the levels from the fisherman, which therefore must hear the upgrade events
 // first (create the fisherman before the rope). Each frame the line hangs from the hand point to
 // the current net, sagging less the further the net is thrown.
+//
+// While the figure stands in its idle hold, both hands grip the rope: the right one where the rope
+// is held in front of the chest, the left one a little further along it towards the net, so the
+// arms follow the net wherever it hangs, flies or lies. The figure's parts are looked up from the
+// fisherman's current character, again whenever a new skin has replaced it.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -20,6 +25,7 @@ class Transform;
 
 namespace Brindle::Gameplay {
 
+class IKHandsControl;
 class PlayerController;
 
 class RopeController : public sc::Behaviour {
@@ -30,12 +36,25 @@ class RopeController : public sc::Behaviour {
   std::vector<std::string> ropeSpeedUpgradeTextures;
   sc::Ref<PlayerController> playerController;
   sc::Ref<sc::Transform> handPoint;
+  sc::Ref<sc::Transform> gripPoint;
+  sc::Ref<IKHandsControl> hands;
+
+  static constexpr const char* kGripPointName = "RopeGrip";
+  static constexpr const char* kHandPointName = "RopeTarget";
+  // How far along the rope the left hand holds it, past the right.
+  static constexpr float kLeftGripSpacing = 0.25f;
 
   void ListenUpgraded(bool withFx);
 
  protected:
   void OnCreate() override;
+  void OnUpdate() override;
   void OnLateUpdate() override;
+
+ private:
+  // Finds the hand point, the grip point and the hands on the fisherman's current character.
+  void linkCharacter();
+  void gripWithHands();
 };
 
 }  // namespace Brindle::Gameplay

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
+#include "fisherman/OverNetTexts.h"
 #include "goals/LevelCompleteScreen.h"
 #include "goals/OfferPopups.h"
 #include "goals/TargetsPanelBuilder.h"
@@ -63,6 +64,7 @@ void buildGameInterface(sc::World& world) {
   UI::buildLevelCompleteScreen(world, layers.screens);
   UI::buildOfferPopups(world, layers.popups);
   UI::buildTargetsPanel(world, layers.overlay, layers.popups);
+  OverNetTexts::Build(world, layers.overlay);
 }
 
 }  // namespace Brindle::Gameplay

@@ -1,6 +1,7 @@
 // The levels of every funnel as the designers laid them out, and how a level template places its
 // schools and rubbish.
 
+#include "core/GameController.h"
 #include "core/LevelData.h"
 #include "core/LevelTemplates.h"
 #include "core/LevelsScriptableObject.h"
@@ -9,14 +10,21 @@
 #include "engine/core/World.h"
 #include "fisherman/FishermanRig.h"
 #include "fisherman/InitialPlayerDataScriptableObject.h"
+#include "fisherman/NetTransformController.h"
+#include "fisherman/PlayerController.h"
 #include "flock/FishFlockController.h"
 #include "flock/FlockTemplates.h"
+#include "flock/TargetSphereController.h"
+#include "upgrades/UpgradeScriptableObject.h"
 #include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -91,14 +99,11 @@ TEST_F(LevelContentTest, EveryLevelOfEveryFunnelIsPlayableWithTheBaseRope) {
         for (const FishFlock::FishVisualData& type : school->gfxProfile->fishDatas)
           fishKinds.insert(type.targetSphereController);
       }
-      // The first level is the practice cast: an empty bay, won by the first pull that comes back.
-      if (index == 0) {
-        EXPECT_TRUE(fishKinds.empty());
-      } else {
-        EXPECT_GE(fishKinds.size(), 1u);
-        EXPECT_LE(fishKinds.size(), LevelTemplates::kMaxTargets);
-        EXPECT_EQ(level.FishPositionInAquarium.size(), fishKinds.size()) << "one aquarium place per target";
-      }
+      EXPECT_GE(fishKinds.size(), 1u);
+      EXPECT_LE(fishKinds.size(), LevelTemplates::kMaxTargets);
+      EXPECT_EQ(level.FishPositionInAquarium.size(), fishKinds.size()) << "one aquarium place per target";
+      // The first level is the gentle introduction: one kind of fish.
+      if (index == 0) EXPECT_EQ(fishKinds.size(), 1u);
       // The tutorial levels (the first two of every funnel) teach fish before rubbish.
       if (index < 2)
         EXPECT_EQ(rubbishSchools, 0);
@@ -110,7 +115,7 @@ TEST_F(LevelContentTest, EveryLevelOfEveryFunnelIsPlayableWithTheBaseRope) {
 }
 
 TEST_F(LevelContentTest, LaterLevelsAskForMoreKinds) {
-  // From the first level with a school to the end of the standard funnel the fish kinds grow.
+  // From the second level to the end of the standard funnel the fish kinds grow.
   const LevelFunnelScriptableObject funnel = LevelsScriptableObject::Load(assets).levels.at(0);
   auto kinds = [&](const std::string& name) {
     sc::GameObject* root = world.instantiate(name);
@@ -125,6 +130,134 @@ TEST_F(LevelContentTest, LaterLevelsAskForMoreKinds) {
   EXPECT_LE(first, 2u);
   EXPECT_GE(last, 3u);
   EXPECT_GT(last, first);
+}
+
+// A plain, generous estimate of one attempt at a level. Every school that carries a target kind
+// needs at least one throw; each throw costs the throw and the pull back from the school's middle
+// with the lightest catch. The schools must hold enough fish of every target kind within the base
+// rope's reach. Levels the estimate cannot afford are surely lost, so it catches content that no
+// amount of skill wins; the net level a kind asks for is left out (the net track sells it).
+class Winnability {
+ public:
+  Winnability(PlayerController& fisherman, const NetTransformController& net) : fisherman_(fisherman), net_(net) {}
+
+  struct Attempt {
+    std::map<std::string, int> missing;  // fish of a target kind that the reachable schools lack
+    std::vector<float> throwCosts;       // energy of each throw with its pull
+    int netLevelNeeded = 0;
+  };
+
+  Attempt plan(const LevelData& level, std::map<std::string, int> targets) const {
+    Attempt attempt;
+    const auto& data = fisherman_.InitialPlayerData();
+    for (const sc::Ref<FishFlockController>& ref : level.FishFlockControllers) {
+      const FishFlockController& school = *ref.get();
+      if (isRubbishSchool(school) || farthestReach(school) > fisherman_.CurrentRopeLength()) continue;
+      bool carriesATarget = false;
+      for (const auto& [kind, fish] : fishOfEachKind(school)) {
+        if (!targets.contains(kind)) continue;
+        carriesATarget = true;
+        targets[kind] -= fish;
+        attempt.netLevelNeeded = std::max(attempt.netLevelNeeded, netLevelOf(kind));
+      }
+      if (carriesATarget) attempt.throwCosts.push_back(data.ThrowEnergyUse + data.DragEnergyUsePerSecond * pullSeconds(school));
+    }
+    for (const auto& [kind, left] : targets)
+      if (left > 0) attempt.missing[kind] = left;
+    return attempt;
+  }
+
+  // A throw needs the throw's energy in hand (after a pull, less than that ends the attempt);
+  // the pull that meets the last target may use up the rest.
+  bool affordable(std::vector<float> costs, float energy) const {
+    std::sort(costs.begin(), costs.end());
+    for (float cost : costs) {
+      if (energy < fisherman_.InitialPlayerData().ThrowEnergyUse) return false;
+      energy -= cost;
+    }
+    return true;
+  }
+
+ private:
+  // As the school hands its fish out among its kinds, by their shares.
+  static std::map<std::string, int> fishOfEachKind(const FishFlockController& school) {
+    const auto& profile = *school.gfxProfile;
+    float shares = 0.0f;
+    for (const FishFlock::FishVisualData& type : profile.fishDatas) shares += type.percentageFromFlockAmount;
+    std::map<std::string, int> fish;
+    for (const FishFlock::FishVisualData& type : profile.fishDatas)
+      fish[type.targetSphereController] += static_cast<int>(
+          std::floor(type.percentageFromFlockAmount / shares * static_cast<float>(profile.fishesCount)));
+    return fish;
+  }
+
+  // The net's own pull of a light catch: growing along its pull curve while held.
+  float pullSeconds(const FishFlockController& school) const {
+    const sc::Vec3 start = fisherman_.NetStartPosition();
+    const sc::Vec3 middle = school.transform().position();
+    float left = glm::distance(sc::Vec2(middle.x, middle.z), sc::Vec2(start.x, start.z));
+    const float speed = fisherman_.InitialPlayerData().DragSpeedPerKgOfFish.evaluate(1.0f) * net_.pullSpeed;
+    constexpr float kStep = 1.0f / 60.0f;
+    float seconds = 0.0f;
+    while (left * left >= 0.1f && seconds < 60.0f) {
+      left -= speed * kStep * net_.pullCurve.evaluate(seconds);
+      seconds += kStep;
+    }
+    return seconds;
+  }
+
+  int netLevelOf(const std::string& kind) const {
+    sc::World& world = fisherman_.world();
+    sc::GameObject* probe = world.instantiate(kind);
+    const auto* target = probe ? probe->getComponent<TargetSphereController>() : nullptr;
+    const int level = target ? static_cast<int>(std::ceil(target->MinNetLevelToCatch())) : 0;
+    if (probe) world.destroyImmediately(*probe);
+    return level;
+  }
+
+  PlayerController& fisherman_;
+  const NetTransformController& net_;
+};
+
+TEST_F(LevelContentTest, EveryLevelCanBeWon) {
+  PlayerController& fisherman = FishermanRig::Build(world, assets);
+  sc::GameObject* netObject = world.instantiate("Net");
+  ASSERT_NE(netObject, nullptr);
+  const Winnability estimate(fisherman, *netObject->getComponent<NetTransformController>());
+  float energyTrack = 0.0f;
+  for (const auto& level : Brindle::Data::UpgradeScriptableObject::Load(assets, "EnergyUpgrades").UpgradeDatas())
+    energyTrack += level.upgradeValue;
+  const float baseEnergy = fisherman.InitialPlayerData().InitialEnergy();
+  const LevelsScriptableObject catalogue = LevelsScriptableObject::Load(assets);
+  for (const LevelFunnelScriptableObject& funnel : catalogue.levels) {
+    for (std::size_t index = 0; index < funnel.levelSet.size(); ++index) {
+      const std::string& name = funnel.levelSet[index];
+      SCOPED_TRACE(funnel.name + " / " + name);
+      sc::GameObject* root = world.instantiate(name);
+      ASSERT_NE(root, nullptr);
+      LevelData& level = *root->getComponent<LevelData>();
+      // The targets as the fisherman builds them on the first pass through the funnel.
+      GameController::_thisLevel = level;
+      fisherman.ListenLevelLoaded(static_cast<int>(index));
+      std::map<std::string, int> targets;
+      for (const auto& [kind, record] : fisherman.TargetFishes().entries()) targets[kind] = record.amount;
+      ASSERT_FALSE(targets.empty());
+
+      const Winnability::Attempt attempt = estimate.plan(level, targets);
+      EXPECT_TRUE(attempt.missing.empty()) << "too few fish within the base rope's reach, e.g. "
+                                           << (attempt.missing.empty() ? "" : attempt.missing.begin()->first);
+      // The tutorial levels are played before anything can be bought; later ones may count on the
+      // energy track. Running out of energy completes a bonus level anyway.
+      const bool tutorial = index < 2;
+      const float energy = tutorial ? baseEnergy : baseEnergy + energyTrack;
+      if (!level.IsBonus())
+        EXPECT_TRUE(estimate.affordable(attempt.throwCosts, energy))
+            << attempt.throwCosts.size() << " schools to throw at are too many for " << energy << " energy";
+      if (tutorial) EXPECT_EQ(attempt.netLevelNeeded, 0) << "a tutorial level needs no net upgrade";
+      GameController::_thisLevel = nullptr;
+      world.destroyImmediately(*root);
+    }
+  }
 }
 
 class LevelPlacementTest : public ::testing::Test {

@@ -1,5 +1,7 @@
 // Whole headless runs into the game scene with a scripted finger: aim, throw, pull back, and the
-// level's end that follows.
+// level's end that follows. The game's own designer data is played with one change: the first
+// level of the standard funnel is an empty bay, so that level number 1 holds only what a test
+// puts into it.
 
 #include "app/GameApp.h"
 #include "core/GameController.h"
@@ -57,8 +59,29 @@ struct FishingRun {
   std::vector<std::string> log;
 };
 
+// The shipped designer data, with the standard funnel's first level swapped for a bay without
+// schools.
+std::filesystem::path copyAssetsWithAnEmptyFirstLevel(const sc::test::TempDirectory& folder) {
+  const std::filesystem::path assets = folder.path() / "assets";
+  std::filesystem::copy(std::filesystem::path(SHOALCAST_SOURCE_DIR) / "assets", assets,
+                        std::filesystem::copy_options::recursive);
+  folder.write("assets/levels/EmptyBay.json", R"({"isBonus": false, "flocks": []})");
+  const std::filesystem::path funnel = assets / "funnels" / "StandardFunnel.json";
+  std::string text = sc::test::readFile(funnel);
+  const std::string first = "\"Tutorial_01\"";
+  const std::size_t at = text.find(first);
+  if (at == std::string::npos) {
+    ADD_FAILURE() << "the standard funnel no longer starts with Tutorial_01";
+    return assets;
+  }
+  folder.write("assets/funnels/StandardFunnel.json", text.replace(at, first.size(), "\"EmptyBay\""));
+  return assets;
+}
+
 class FishingScenarioTest : public ::testing::Test {
  protected:
+  void SetUp() override { assetsDir = copyAssetsWithAnEmptyFirstLevel(folder); }
+
   void setPref(const std::string& key, int value) { ASSERT_TRUE(scenario::storeInt(saveDir(), key, value)); }
 
   std::string saveDir() const { return (folder.path() / "save").string(); }
@@ -72,7 +95,7 @@ class FishingScenarioTest : public ::testing::Test {
     options.headless = true;
     options.seconds = 16.0;
     options.saveDir = saveDir();
-    options.assetsDir = std::filesystem::path(SHOALCAST_SOURCE_DIR) / "assets";
+    options.assetsDir = assetsDir;
     options.scriptFile = folder.write("script.jsonl", script);
 
     FishingRun run;
@@ -127,6 +150,7 @@ class FishingScenarioTest : public ::testing::Test {
   }
 
   sc::test::TempDirectory folder;
+  std::filesystem::path assetsDir;
 };
 
 Brindle::Gameplay::TargetSource target(const std::string& name, int amount) {
@@ -181,7 +205,9 @@ TEST_F(FishingScenarioTest, AReleaseBeforeTheMinimumAimTimeThrowsNothing) {
 }
 
 TEST_F(FishingScenarioTest, AThrowThatLeavesTheEnergyBelowZeroFailsTheLevel) {
-  const FishingRun run = play(kThrowAndPull, [](PlayerController& fisherman) { fisherman.currentEnergy = 1.0f; });
+  // Set as the throw begins: the level's start refills the energy to what the upgrades allow.
+  const FishingRun run = play(kThrowAndPull, {}, false,
+                              [](sc::World&, sc::Vec3) { PlayerController::Instance()->currentEnergy = 1.0f; });
   EXPECT_EQ(run.throws, 1);
   EXPECT_EQ(run.fails, 1);
   EXPECT_EQ(run.completes, 0);

@@ -1,5 +1,5 @@
-// The first level with a school, played headless through the game scene: one scripted throw at
-// the school brings fish back.
+// The tutorial levels as shipped, played headless through the game scene with a scripted finger:
+// throws at the school bring fish back, and the first level is won by them.
 
 #include "app/GameApp.h"
 #include "core/GameController.h"
@@ -11,6 +11,7 @@
 #include "fisherman/NetTransformController.h"
 #include "fisherman/PlayerController.h"
 #include "scenes/SceneList.h"
+#include "services/PylonHandler.h"
 #include "tests/game/scenarios/ScenarioSupport.h"
 #include "tests/support/TempDirectory.h"
 
@@ -28,20 +29,31 @@ using Brindle::Gameplay::NetTransformController;
 using Brindle::Gameplay::PlayerController;
 using Brindle::Gameplay::RemoteConfigLoader;
 
-// Press, drag 65 pixels up the screen (6.5 units forward of the hand), release, then hold from
-// after the landing until the net is back.
-constexpr const char* kThrowAtTheSchool = R"({"t":3.0,"down":[270,300]}
-{"t":3.1,"move":[270,365]}
-{"t":3.6,"up":true}
-{"t":5.5,"down":[270,400]}
-{"t":15.0,"up":true}
+// Press, drag up the screen (a tenth of a unit forward of the hand per pixel), release, then hold
+// from after the landing until the net is back; three times, as a beginner might need.
+std::string throwsAt(int dragPixels) {
+  const std::string to = std::to_string(300 + dragPixels);
+  std::string script;
+  for (double start : {3.0, 10.0, 17.0}) {
+    const auto at = [start](double after) { return std::to_string(start + after); };
+    script += R"({"t":)" + at(0.0) + R"(,"down":[270,300]}
+{"t":)" + at(0.1) + R"(,"move":[270,)" + to + R"(]}
+{"t":)" + at(0.6) + R"(,"up":true}
+{"t":)" + at(2.5) + R"(,"down":[270,400]}
+{"t":)" + at(6.5) + R"(,"up":true}
 )";
+  }
+  return script;
+}
 
 struct LevelRun {
   std::string level;
   std::map<std::string, int> targets;
   std::optional<sc::Vec3> landing;
   std::map<std::string, int> caught;
+  int completes = 0;
+  int fails = 0;
+  int interstitials = 0;
 };
 
 class LevelContentScenarioTest : public ::testing::Test {
@@ -59,10 +71,12 @@ class LevelContentScenarioTest : public ::testing::Test {
 
   std::string saveDir() const { return (folder.path() / "save").string(); }
 
-  LevelRun play(const std::string& script) {
+  // Level number 1 starts by itself; later ones wait for the play button, pressed here as soon as
+  // the game scene is there.
+  LevelRun play(const std::string& script, bool pressPlay) {
     sc::LaunchOptions options;
     options.headless = true;
-    options.seconds = 17.0;
+    options.seconds = 25.0;
     options.saveDir = saveDir();
     options.assetsDir = std::filesystem::path(SHOALCAST_SOURCE_DIR) / "assets";
     options.scriptFile = folder.write("script.jsonl", script);
@@ -72,8 +86,8 @@ class LevelContentScenarioTest : public ::testing::Test {
     sc::GameApp app(options, [&](sc::World& world) {
       registerScenes(world);
       // Past level number 1 the play button starts a level; here the game scene's arrival does.
-      connections.emplace_back(world.sceneLoaded.subscribe([](sc::Scene& scene) {
-        if (scene.name() == "Main") GameController::StartLevel();
+      connections.emplace_back(world.sceneLoaded.subscribe([pressPlay](sc::Scene& scene) {
+        if (pressPlay && scene.name() == "Main") GameController::StartLevel();
       }));
       connections.emplace_back(GameController::OnLevelStarted.subscribe([&run] {
         if (const auto* level = GameController::ThisLevel()) run.level = level->gameObject().name();
@@ -84,6 +98,10 @@ class LevelContentScenarioTest : public ::testing::Test {
           [&run] { run.landing = PlayerController::Instance()->CurrentNet()->transform().position(); }));
       connections.emplace_back(GameController::OnNetPulledFrowWater.subscribe(
           [&run] { run.caught = PlayerController::Instance()->CatchedFishes(); }));
+      connections.emplace_back(GameController::OnLevelComplete.subscribe([&run] { ++run.completes; }));
+      connections.emplace_back(GameController::OnLevelFail.subscribe([&run] { ++run.fails; }));
+      connections.emplace_back(Kestrel::Distribution::PylonHandler::OnInterstitialRequested.subscribe(
+          [&run](const std::string&) { ++run.interstitials; }));
     });
     EXPECT_EQ(app.run(), 0);
     return run;
@@ -92,15 +110,24 @@ class LevelContentScenarioTest : public ::testing::Test {
   sc::test::TempDirectory folder;
 };
 
-TEST_F(LevelContentScenarioTest, AThrowAtTheFirstSchoolCatchesFish) {
-  setLevelNumber(2);
-  const LevelRun run = play(kThrowAtTheSchool);
-  EXPECT_EQ(run.level, "Tutorial_02");
+TEST_F(LevelContentScenarioTest, TheFirstLevelIsWonByThrowingStraightAtItsSchool) {
+  LevelRun run = play(throwsAt(48), false);
+  EXPECT_EQ(run.level, "Tutorial_01");
   EXPECT_EQ(run.targets, (std::map<std::string, int>{{"Sardine", 3}}));
   ASSERT_TRUE(run.landing);
-  const auto sardines = run.caught.find("Sardine");
-  ASSERT_NE(sardines, run.caught.end()) << "landed at " << run.landing->x << ", " << run.landing->z;
-  EXPECT_GE(sardines->second, 1);
+  EXPECT_GE(run.caught["Sardine"], 3) << "landed at " << run.landing->x << ", " << run.landing->z;
+  EXPECT_EQ(run.completes, 1);
+  EXPECT_EQ(run.fails, 0);
+  EXPECT_EQ(run.interstitials, 0);
+}
+
+TEST_F(LevelContentScenarioTest, TheSecondLevelMixesTwoKindsInOneSchoolFurtherOut) {
+  setLevelNumber(2);
+  LevelRun run = play(throwsAt(70), true);
+  EXPECT_EQ(run.level, "Tutorial_02");
+  EXPECT_EQ(run.targets, (std::map<std::string, int>{{"Anchovy", 2}, {"Sardine", 3}}));
+  ASSERT_TRUE(run.landing);
+  EXPECT_GE(run.caught["Sardine"] + run.caught["Anchovy"], 1) << "landed at " << run.landing->x << ", " << run.landing->z;
 }
 
 }  // namespace
