@@ -21,7 +21,10 @@ TargetsPanel* TargetAmountControllerHUB::TargetsAmountController() const {
 void TargetAmountControllerHUB::OnCreate() {
   SetPanelShown(GameController::_currentLevel() == 0);
   listen(GameController::OnLevelStarted, [this] { SetPanelShown(true); });
-  listen(GameController::OnLevelLoaded, [this](int) { SetPanelShown(false); });
+  // Level number 1 starts while it is being loaded: the start has already shown the panel.
+  listen(GameController::OnLevelLoaded, [this](int) {
+    if (!GameController::IsDuringGameplay()) SetPanelShown(false);
+  });
 }
 
 void TargetAmountControllerHUB::OnStart() {

@@ -28,12 +28,13 @@ constexpr int kOrdinaryCells = 6;
 constexpr int kRareCells = 3;
 constexpr sc::Vec2 kCellSize{150.0f, 184.0f};
 constexpr float kCellSpacing = 14.0f;
-// The row sits under the header: money, level number and restart button take the top 170 units.
-constexpr float kRowTop = -172.0f;
+constexpr float kOutlineWidth = 6.0f;
+// The row sits under the header's band (the top 250 units).
+constexpr float kRowTop = -262.0f;
 constexpr float kRowHeight = 200.0f;
 constexpr sc::Vec2 kFlyingIconSize{120.0f, 120.0f};
 constexpr sc::Vec2 kTrashSize{120.0f, 120.0f};
-constexpr sc::Color kCellOutline{1.0f, 1.0f, 1.0f, 0.9f};
+constexpr sc::Color kCellOutline{0.1f, 0.2f, 0.34f, 0.95f};
 constexpr sc::Color kRareOutline{1.0f, 0.78f, 0.2f, 1.0f};
 constexpr sc::Color kCountColor{0.1f, 0.16f, 0.28f, 1.0f};
 constexpr sc::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
@@ -52,18 +53,18 @@ void registerFlyingImage(sc::World& world, const std::string& name, sc::UiSprite
 }
 
 FishTargetController& addCell(sc::RectTransform& row, const std::string& name, bool rare) {
+  // The cell is its outline: a plate a little larger than the background laid over it, so that
+  // the locked look can recolour the two apart.
   sc::RectTransform& cell = row.addChild(name);
   cell.setSizeDelta(kCellSize);
-  sc::Image& background = addRoundedPanel(cell, sc::Color::white(), 30.0f, 6.0f, rare ? kRareOutline : kCellOutline);
-  background.setRaycastTarget(false);
-  FishTargetController& target = cell.gameObject().addComponent<FishTargetController>();
-  target.backgroundImage = background;
-  // The outline is its own ring so that the locked look can recolour it apart from the fill.
-  sc::RectTransform& ring = addStretched(cell, "Outline", -4.0f);
-  sc::Image& outline = addRoundedPanel(ring, kClear, 34.0f, 5.0f, rare ? kRareOutline : kCellOutline);
-  outline.setColor(rare ? kRareOutline : kCellOutline);
+  sc::Image& outline = addRoundedPanel(cell, rare ? kRareOutline : kCellOutline, 32.0f);
   outline.setRaycastTarget(false);
+  FishTargetController& target = cell.gameObject().addComponent<FishTargetController>();
   target.m_RoundRect = outline;
+  sc::RectTransform& back = addStretched(cell, "Background", kOutlineWidth);
+  sc::Image& background = addRoundedPanel(back, sc::Color::white(), 26.0f);
+  background.setRaycastTarget(false);
+  target.backgroundImage = background;
 
   sc::RectTransform& icon = addPlaced(cell, "Icon", {{0.5f, 1.0f}, {0.0f, -10.0f}, {118.0f, 118.0f}});
   sc::Image& iconImage = icon.gameObject().addComponent<sc::Image>();
