@@ -3,12 +3,19 @@
 #include "engine/core/Input.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/math/Rotation.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "fisherman/FishermanRig.h"
+#include "fisherman/OverNetTexts.h"
 #include "flock/RubbishController.h"
 #include "flock/TargetSphereController.h"
 #include "fishtank/FishData.h"
 
 #include <chrono>
+#include <cmath>
+#include <set>
 #include <memory>
 
 namespace fisher_test {
@@ -82,6 +89,45 @@ TEST_F(CatchTest, TheLandingHoldsWhatTheNetCanCarryAndShowsWhatIsTooBig) {
   EXPECT_EQ(tooBig, (std::vector<std::pair<int, int>>{{3, 0}}));
   EXPECT_TRUE(fisherman.isBlockedInput);
   EXPECT_FLOAT_EQ(net.CachedFishMass(), 1.0f);
+}
+
+TEST_F(CatchTest, TheLandingRaisesTextsOverTheCatchInTheOverlayThatRiseAndGoBackToThePool) {
+  sc::GameObject& eye = world.createObject("MainCamera");
+  eye.setTag("MainCamera");
+  eye.transform().setPosition({0.0f, 8.0f, -8.0f});
+  eye.transform().setRotation(sc::lookRotation(kSphereCentre - eye.transform().position()));
+  const sc::Camera& camera = eye.addComponent<sc::Camera>();
+  sc::Canvas& canvas = world.createObject("GameCanvas").addComponent<sc::Canvas>();
+  Brindle::Gameplay::OverNetTexts& texts = Brindle::Gameplay::OverNetTexts::Build(world, canvas.rectTransform());
+  TargetSphereController& cod = addCatchable("Cod", kSphereCentre);
+  addCatchable("Cod", kSphereCentre + sc::Vec3(0.4f, 0.0f, 0.0f));
+  addCatchable("Whale", kSphereCentre + sc::Vec3(-0.6f, 0.0f, 0.0f), 2.0f);
+  runFrames(1);
+
+  land();
+  runFrames(1);
+  std::multiset<std::string> shown;
+  const sc::Text* price = nullptr;
+  for (const sc::Text* text : texts.gameObject().getComponentsInChildren<sc::Text>()) {
+    shown.insert(text->text());
+    if (text->text() == "+1" && !price) price = text;
+  }
+  // Two prices, one greeting for the new kind, the whale too big; the overlay has nothing else.
+  EXPECT_EQ(shown.count("+1"), 2u);
+  EXPECT_EQ(texts.ShownCount(), 4);
+  ASSERT_NE(price, nullptr);
+  // Each text stands where the camera sees its point of the world, and rises from there.
+  const sc::Vec3 below = camera.worldToScreenPoint(cod.transform().position());
+  runFrames(30);
+  const sc::Vec3 onScreen = price->gameObject().transform().position();
+  EXPECT_GT(onScreen.y, below.y - 300.0f);
+  EXPECT_LT(std::abs(onScreen.x - below.x), 120.0f);
+  const float halfWay = onScreen.y;
+  runFrames(20);
+  EXPECT_GT(price->gameObject().transform().position().y, halfWay) << "still rising";
+  runFrames(20);
+  EXPECT_EQ(texts.ShownCount(), 0);
+  EXPECT_FALSE(price->gameObject().activeSelf()) << "back in the pool";
 }
 
 TEST_F(CatchTest, AFirstColliderNotHeldDoesNotAnnounceTheCatch) {
