@@ -39,19 +39,20 @@ GameInterfaceLayers buildLayers(sc::GameObject& canvasObject) {
 }
 
 // The screen controller sits on the canvas and drives the screens built here; the other panels
-// it finds in the scene by their kind.
+// it finds in the scene by their kind. It comes after its own screens, so that they hear a level
+// load before the controller may start the level from it.
 void addScreenController(sc::GameObject& canvasObject, const GameInterfaceLayers& layers) {
-  UI::UIController& controller = canvasObject.addComponent<UI::UIController>();
   const UI::GameHeaderParts header = UI::buildGameHeader(canvasObject.world(), layers.header);
+  const UI::BetweenLevelsScreenParts betweenLevels = UI::buildBetweenLevelsScreen(layers.screens);
+  const UI::PlayingOverlayParts overlay = UI::buildPlayingOverlay(layers.overlay);
+  UI::buildGameFooter(layers.footer);
+  UI::UIController& controller = canvasObject.addComponent<UI::UIController>();
   controller._levelNo = header.levelBanner;
   controller._levelNoTxt = header.levelText;
-  const UI::BetweenLevelsScreenParts betweenLevels = UI::buildBetweenLevelsScreen(layers.screens);
   controller._betweenLevelsScreen = betweenLevels.screen;
   controller._showAquariumButton = betweenLevels.aquariumButton;
-  const UI::PlayingOverlayParts overlay = UI::buildPlayingOverlay(layers.overlay);
   controller._tutorial = overlay.aimHint;
   controller._tutorialPull = overlay.pullHint;
-  UI::buildGameFooter(layers.footer);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ namespace {
 constexpr const char* kFlyingCoin = "FlyingCoin";
 constexpr float kMargin = 36.0f;
 constexpr float kBandHeight = 250.0f;
-constexpr sc::Vec2 kMoneySize{340.0f, 104.0f};
+constexpr sc::Vec2 kMoneySize{300.0f, 104.0f};
 constexpr sc::Vec2 kRestartSize{124.0f, 124.0f};
 
 void registerFlyingCoin(sc::World& world) {
@@ -99,7 +99,7 @@ MainHeader& addHeader(sc::RectTransform& layer, const char* name, bool experienc
 }
 
 GameHeaderParts addLevelDisplay(sc::RectTransform& layer) {
-  sc::RectTransform& display = addPlaced(layer, "LevelDisplay", {{0.5f, 1.0f}, {0.0f, -kMargin - 6.0f}, {400.0f, 92.0f}});
+  sc::RectTransform& display = addPlaced(layer, "LevelDisplay", {{0.5f, 1.0f}, {0.0f, -kMargin - 6.0f}, {340.0f, 92.0f}});
   auto& group = display.gameObject().addComponent<sc::CanvasGroup>();
   display.gameObject().addComponent<MainLevelDisplayer>().m_CanvasGroup = group;
 

@@ -82,7 +82,7 @@ PlayingOverlayParts buildPlayingOverlay(sc::RectTransform& overlayLayer) {
   addEnergyBar(overlay);
   PlayingOverlayParts parts;
   parts.aimHint = addHint(overlay, "AimHint", LocKeys::AimHint, {0.5f, 0.5f}, HandGesture::Drag);
-  parts.pullHint = addHint(overlay, "PullHint", LocKeys::PullHint, {0.5f, 0.38f}, HandGesture::PressAndHold);
+  parts.pullHint = addHint(overlay, "PullHint", LocKeys::PullHint, {0.5f, 0.46f}, HandGesture::PressAndHold);
   return parts;
 }
 

@@ -126,16 +126,16 @@ bool UIController::SagaMapEnabled() const {
 void UIController::ListenLevelLoaded(int levelIndex) {
   takeFromHubs();
   setRestartButtonShown(false);
-  const int level = GameController::_currentUILevel;
-  if (level != 1 || _forceUpgradeViewAfterLoading) {
-    showBetweenLevelsScreenAfterLoad(levelIndex);
-    setTargetsPanelShown(false);
-    hideLevelEndScreens();
-    if (LevelNumberBanner* banner = _levelNo.get()) banner->SetShown(false);
-  } else {
+  const LoadedScreen screen = ChooseScreenAfterLoad(factsOfLoad(levelIndex));
+  if (screen == LoadedScreen::PlayAtOnce) {
     HideAquarium();
     GameController::StartLevel();
     setRestartButtonShown(false);
+  } else {
+    openAfterLoad(screen);
+    setTargetsPanelShown(false);
+    hideLevelEndScreens();
+    if (LevelNumberBanner* banner = _levelNo.get()) banner->SetShown(false);
   }
   _forceUpgradeViewAfterLoading = false;
   currentlevelIndex = levelIndex;
@@ -144,31 +144,40 @@ void UIController::ListenLevelLoaded(int levelIndex) {
   _wasRestartedAfterStart = false;
 }
 
-void UIController::showBetweenLevelsScreenAfterLoad(int levelIndex) {
-  const int level = GameController::_currentUILevel;
-  if (experiencedFisher()) {
-    HideAquarium();
-  } else if (SagaMapEnabled() && level > GameController::NumberOfTutorialLevels + 1) {
-    showSagaMapScreenAfterLoad();
-  } else if (IsLoadedLevelNew(levelIndex)) {
-    ShowAquarium(true);
-  } else {
-    HideAquarium();
-  }
+LoadFacts UIController::factsOfLoad(int levelIndex) const {
+  LoadFacts facts;
+  facts.levelNumber = GameController::_currentUILevel;
+  facts.tutorialLevels = GameController::NumberOfTutorialLevels;
+  facts.forceUpgradeView = _forceUpgradeViewAfterLoading;
+  facts.experiencedFisher = experiencedFisher();
+  facts.sagaMap = SagaMapEnabled();
+  // Only the map can tell that a level was started from it; this scene has none that can.
+  facts.levelStartedFromMap = false;
+  facts.levelIsNew = IsLoadedLevelNew(levelIndex);
+  facts.wasCompleted = _wasCompleted;
+  facts.wasRestarted = _wasRestarted;
+  facts.wasRestartedAfterStart = _wasRestartedAfterStart;
+  return facts;
 }
 
-// The map knows whether the level was started from it only once it can say so; until then every
-// level counts as started from the between-levels screen.
-void UIController::showSagaMapScreenAfterLoad() {
-  if (_wasCompleted) {
-    ShowAquarium(true);
-    return;
+void UIController::openAfterLoad(LoadedScreen screen) {
+  switch (screen) {
+    case LoadedScreen::Aquarium:
+      ShowAquarium(true);
+      break;
+    case LoadedScreen::SagaMap:
+      HideAquarium();
+      ShowSagaMap(false);
+      break;
+    case LoadedScreen::UpgradesNoMap:
+      HideAquarium();
+      HideSagaMap();
+      break;
+    case LoadedScreen::Upgrades:
+    case LoadedScreen::PlayAtOnce:
+      HideAquarium();
+      break;
   }
-  HideAquarium();
-  if (_wasRestartedAfterStart)
-    HideSagaMap();
-  else
-    ShowSagaMap(false);
 }
 
 bool UIController::IsLoadedLevelNew(int levelIndex) const {

@@ -12,6 +12,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Types.h"
+#include "ui/ScreenAfterLoad.h"
 
 #include <string>
 
@@ -132,8 +133,8 @@ class UIController : public sc::Behaviour {
   void setRestartButtonShown(bool shown);
   void setLevelObjectActive(bool active);
   void hideLevelEndScreens();
-  void showBetweenLevelsScreenAfterLoad(int levelIndex);
-  void showSagaMapScreenAfterLoad();
+  LoadFacts factsOfLoad(int levelIndex) const;
+  void openAfterLoad(LoadedScreen screen);
   void loadScene(const char* name);
 
   bool upgradeScreenShown_ = false;
