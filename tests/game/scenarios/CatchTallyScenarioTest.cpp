@@ -12,7 +12,9 @@
 #include "fisherman/NetTransformController.h"
 #include "fisherman/PlayerController.h"
 #include "flock/TargetSphereController.h"
+#include "goals/CatchBucket.h"
 #include "goals/StatusMoneyController.h"
+#include "goals/TargetAmountControllerHUB.h"
 #include "goals/TargetsAmountController.h"
 #include "scenes/SceneList.h"
 #include "services/PylonHandler.h"
@@ -90,8 +92,10 @@ class CatchTallyScenarioTest : public ::testing::Test {
       std::optional<int> balance;
       sc::GameApp app(options, [&](sc::World& world) {
         registerScenes(world);
-        connections.emplace_back(GameController::OnLevelStarted.subscribe(
-            [targets] { PlayerController::Instance()->BuildTargets(targets); }));
+        connections.emplace_back(GameController::OnLevelStarted.subscribe([this, targets, &world = world] {
+          PlayerController::Instance()->BuildTargets(targets);
+          if (atLevelStart) atLevelStart(world);
+        }));
         connections.emplace_back(PlayerController::OnNetThrown.subscribe([&, &world = world] {
           // The net's level decides what it holds when it lands.
           PlayerController::Instance()->currentNetUpgradeLevel = netLevel;
@@ -138,6 +142,8 @@ class CatchTallyScenarioTest : public ::testing::Test {
   }
 
   sc::test::TempDirectory folder;
+  // Runs once the level has started and the fisherman has the test's targets.
+  std::function<void(sc::World&)> atLevelStart;
 };
 
 // Where the coin of the catch's item b lands: it leaves after d*b + d*N (+ the rare moment's wait
@@ -194,6 +200,57 @@ TEST_F(CatchTallyScenarioTest, BarrelsAloneAreTakenAwayAskForOneEnergyVideoAndPa
     EXPECT_NEAR(*run.winCheckAfterPull, 0.4, kFrameSlack) << "as for an empty catch";
     EXPECT_TRUE(run.payments.empty());
   }
+}
+
+// The yard's bucket as the tally sees it.
+class TestBucket : public sc::Behaviour, public Brindle::Gameplay::CatchBucket {
+ public:
+  int capacity = 0;
+  std::vector<std::pair<std::string, int>> fishes;
+  int* offeredOut = nullptr;  // how many fish were offered, told as the scene goes
+
+  int MaxCapacity() const override { return capacity; }
+  int GetFishesCount() const override { return static_cast<int>(fishes.size()); }
+  bool TryAddFish(const std::string& name, int price) override {
+    if (offeredOut) ++*offeredOut;
+    if (GetFishesCount() >= capacity) return false;
+    fishes.emplace_back(name, price);
+    return true;
+  }
+};
+
+TEST_F(CatchTallyScenarioTest, InTheIdleArcadeAFishWithoutRoomInTheBucketIsNeitherShownNorStoredNorPaid) {
+  std::vector<std::pair<std::string, int>> stored;
+  std::vector<int> cellCounts;
+  int exits = 0;
+  int offered = 0;
+  atLevelStart = [&](sc::World& world) {
+    RemoteConfigLoader::IdleArcadeConfig.IsEnabled = true;
+    TestBucket& bucket = world.createObject("Bucket").addComponent<TestBucket>();
+    bucket.capacity = 2;
+    bucket.fishes = {{"Sardine", 5}};
+    bucket.offeredOut = &offered;
+    auto* hub = world.findObjectOfType<Brindle::UI::TargetAmountControllerHUB>(true);
+    TargetsAmountController* panel = hub->TargetsAmountController();
+    panel->bucket = bucket;
+    sc::Ref<TestBucket> bucketRef(bucket);
+    sc::Ref<TargetsAmountController> panelRef(panel);
+    panel->tryExitFromFishing = [&, bucketRef, panelRef] {
+      ++exits;
+      if (bucketRef) stored = bucketRef->fishes;
+      if (panelRef)
+        for (const auto& cell : panelRef->currentFishTargetControllers) cellCounts.push_back(cell->CatchedAmount());
+    };
+  };
+  const TallyRun run = play({target("Anchovy", 2)}, {"Anchovy", "Anchovy"});
+  ASSERT_EQ(run.held.size(), 2u);
+  EXPECT_EQ(exits, 1) << "the bucket is full when the first fish lands";
+  EXPECT_EQ(stored, (std::vector<std::pair<std::string, int>>{{"Sardine", 5}, {"Anchovy", 5}}));
+  EXPECT_EQ(cellCounts, std::vector<int>{1});
+  EXPECT_EQ(offered, 1) << "the second fish never reached the bucket";
+  EXPECT_TRUE(run.payments.empty()) << "the bucket is sold at a table, not paid on the way";
+  ASSERT_TRUE(run.winCheckAfterPull);
+  EXPECT_NEAR(*run.winCheckAfterPull, 0.1 * (1 + 3), kFrameSlack);
 }
 
 }  // namespace
