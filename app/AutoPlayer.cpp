@@ -42,6 +42,8 @@ constexpr float kTooBigWorth = -4.0f;
 constexpr float kFullCircleTolerance = 0.05f;
 // How much of each frame's measured motion of a fish goes into its estimated velocity.
 constexpr float kVelocitySmoothing = 0.3f;
+// Fish turn as they swim: about half of their straight run ahead is where they are found.
+constexpr float kLeadShare = 0.5f;
 // How much of each throw's landing error goes into the learnt bias.
 constexpr float kBiasLearning = 0.5f;
 // Time from the circle settling to the release.
@@ -85,7 +87,8 @@ AutoPlayer::AutoPlayer() {
   connections_.emplace_back(GameController::OnLevelStarted.subscribe([this] {
     PlayerController* fisherman = PlayerController::Instance();
     const Brindle::Gameplay::LevelData* level = GameController::ThisLevel();
-    carelessThisAttempt_ = !wasCareless_ && GameController::_currentUILevel >= kFirstCarelessLevel && level &&
+    carelessThisAttempt_ = !wasCareless_ && !screens_.outOfEnergyAnswered() &&
+                           GameController::_currentUILevel >= kFirstCarelessLevel && level &&
                            !level->IsBonus() && fisherman && !fisherman->TargetFishes().empty();
     if (carelessThisAttempt_)
       log::info("Autoplay: level {}: throwing into empty water until the energy runs out",
@@ -149,7 +152,7 @@ void AutoPlayer::observe(World& world) {
 Vec3 AutoPlayer::expectedPosition(const TargetSphereController& target, float lead) const {
   const auto sighting = sightings_.find(&target);
   if (sighting == sightings_.end()) return target.transform().position();
-  return sighting->second.position + sighting->second.velocity * lead;
+  return sighting->second.position + sighting->second.velocity * (lead * kLeadShare);
 }
 
 void AutoPlayer::playLevel(World& world, PlayerController& fisherman) {

@@ -6,8 +6,9 @@
 // levels it answers the screens and offers by tapping their buttons (ScreenAnswerer), and it
 // prints one line per level played (AutoPlayReport).
 //
-// Once, on the first ordinary level from number 3 on, it throws into empty water until the energy
-// runs out, so that the out-of-energy offer is met as a careless player would meet it.
+// Unless the energy has already run out once, it throws into empty water on the first ordinary
+// level from number 3 on until the energy runs out, so that the out-of-energy offer is met as a
+// careless player would meet it.
 //
 // Where nothing on screen leads on for a long while (a screen that is not there), it says so and
 // takes the step itself, so that a run goes on regardless.

@@ -15,6 +15,7 @@ namespace {
 constexpr const char* kLevelCompleteVideo = "LevelCompleteVideoButton";
 constexpr const char* kLevelCompleteSkip = "LevelCompleteSkipButton";
 constexpr const char* kLevelCompleteNext = "LevelCompleteNextButton";
+constexpr const char* kOutOfEnergyPrefix = "OutOfEnergy";
 
 }  // namespace
 
@@ -58,8 +59,9 @@ std::optional<ScreenAnswerer::Choice> ScreenAnswerer::choose(World& world, const
                                          {"OutOfEnergySkipButton", "Autoplay: out-of-energy panel answered: skip"}}))
     return panel;
   if (auto offer = levelCompleteChoice(world, report, now)) return offer;
-  if (auto claim = firstTappable(world, {{"RubbishMissionClaimButton", "Autoplay: rubbish mission reward claimed"}}))
-    return claim;
+  if (auto mission = firstTappable(world, {{"RubbishMissionClaimButton", "Autoplay: rubbish mission reward claimed"},
+                                           {"RubbishMissionCloseButton", "Autoplay: rubbish mission introduction closed"}}))
+    return mission;
   if (Brindle::Gameplay::GameController::IsDuringGameplay()) return std::nullopt;
   // Between levels: the track that widens the catch first, then the one that allows more throws.
   return firstTappable(world, {{"UpgradeButton_Net", "Autoplay: bought a net upgrade"},
@@ -92,6 +94,8 @@ bool ScreenAnswerer::answer(World& world, const AutoPlayReport& report) {
   lastTap_ = now;
   lookingAt_.clear();
   if (std::strcmp(choice->button, kLevelCompleteVideo) == 0) videoTakenForLevel_ = report.levelNumber();
+  if (std::strncmp(choice->button, kOutOfEnergyPrefix, std::strlen(kOutOfEnergyPrefix)) == 0)
+    outOfEnergyAnswered_ = true;
   if (!choice->logLine.empty()) log::line(choice->logLine);
   return true;
 }

@@ -6,7 +6,7 @@
 // Its choices: the net-too-small popup's video when there is one, else no thanks; the revive video
 // of the out-of-energy panel, else try again, else skip; the level-complete offer's video on every
 // other won level and the skip button on the others (the video when skip never shows); the rubbish
-// mission's reward; between levels every upgrade that can be afforded, then the aquarium's next
+// mission's reward and its introduction; between levels every upgrade that can be afforded, then the aquarium's next
 // button and the play button.
 
 #include "engine/math/Types.h"
@@ -30,6 +30,8 @@ class ScreenAnswerer {
   // Taps at most one button this frame (the finger must be up); true when it queued a tap.
   bool answer(World& world, const AutoPlayReport& report);
 
+  bool outOfEnergyAnswered() const { return outOfEnergyAnswered_; }
+
  private:
   struct Choice {
     const char* button;
@@ -48,6 +50,7 @@ class ScreenAnswerer {
   int videoTakenForLevel_ = -1;
   double offerSeenSince_ = -1.0;
   int offerLevel_ = -1;
+  bool outOfEnergyAnswered_ = false;
 };
 
 }  // namespace sc
