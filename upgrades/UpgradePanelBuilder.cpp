@@ -131,7 +131,8 @@ Card addCard(sc::RectTransform& row, int track, bool experienced, const sc::Asse
   offer.gameObject().setActive(false);
 
   sc::Button& button = root.gameObject().addComponent<sc::Button>();
-  button.setTargetImage(&background);
+  // The classic card greys its price when the player cannot pay it.
+  button.setTargetImage(price.gameObject().getComponent<sc::Image>());
   UpgradeButtonController& controller = root.gameObject().addComponent<UpgradeButtonController>();
   controller.outlineImage = outline;
   controller.button = button;
