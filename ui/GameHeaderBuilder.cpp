@@ -25,7 +25,7 @@ namespace {
 constexpr const char* kFlyingCoin = "FlyingCoin";
 constexpr float kMargin = 36.0f;
 constexpr float kBandHeight = 250.0f;
-constexpr sc::Vec2 kMoneySize{300.0f, 104.0f};
+constexpr sc::Vec2 kMoneySize{330.0f, 104.0f};
 constexpr sc::Vec2 kRestartSize{124.0f, 124.0f};
 
 void registerFlyingCoin(sc::World& world) {
@@ -62,7 +62,7 @@ StatusMoneyController& addMoneyCounter(sc::RectTransform& header, const Placemen
   amountArea.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
   amountArea.setOffsetMin({110.0f, 0.0f});
   amountArea.setOffsetMax({-24.0f, 0.0f});
-  sc::Text& amount = addLabel(amountArea, "AmountText", 58, sc::UiAlignment::Center);
+  sc::Text& amount = addLabel(amountArea, "AmountText", 50, sc::UiAlignment::Center);
   amount.setWraps(false);
   amount.setColor(Palette::kGold);
 
@@ -99,14 +99,14 @@ MainHeader& addHeader(sc::RectTransform& layer, const char* name, bool experienc
 }
 
 GameHeaderParts addLevelDisplay(sc::RectTransform& layer) {
-  sc::RectTransform& display = addPlaced(layer, "LevelDisplay", {{0.5f, 1.0f}, {0.0f, -kMargin - 6.0f}, {340.0f, 92.0f}});
+  sc::RectTransform& display = addPlaced(layer, "LevelDisplay", {{0.5f, 1.0f}, {0.0f, -kMargin - 6.0f}, {330.0f, 92.0f}});
   auto& group = display.gameObject().addComponent<sc::CanvasGroup>();
   display.gameObject().addComponent<MainLevelDisplayer>().m_CanvasGroup = group;
 
   sc::RectTransform& banner = addStretched(display, "LevelBanner");
   sc::Image& back = addRoundedPanel(banner, Palette::kPanel, 46.0f, 4.0f);
   back.setRaycastTarget(false);
-  sc::Text& text = addLabel(banner, "LevelText", 54, sc::UiAlignment::Center, 12.0f);
+  sc::Text& text = addLabel(banner, "LevelText", 46, sc::UiAlignment::Center, 12.0f);
   text.setWraps(false);
   return {banner.gameObject().addComponent<LevelNumberBanner>(), text};
 }
