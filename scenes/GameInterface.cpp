@@ -8,6 +8,7 @@
 #include "goals/LevelCompleteScreen.h"
 #include "goals/OfferPopups.h"
 #include "goals/TargetsPanelBuilder.h"
+#include "map/AquariumScreenBuilder.h"
 #include "ui/BetweenLevelsScreenBuilder.h"
 #include "ui/GameFooterBuilder.h"
 #include "ui/GameHeaderBuilder.h"
@@ -63,6 +64,7 @@ void buildGameInterface(sc::World& world) {
   addScreenController(canvasObject, layers);
   UI::buildUpgradePanel(world, layers.screens);
   UI::buildLevelCompleteScreen(world, layers.screens);
+  buildAquariumScreen(world, layers.screens);
   UI::buildOfferPopups(world, layers.popups);
   UI::buildTargetsPanel(world, layers.overlay, layers.popups);
   OverNetTexts::Build(world, layers.overlay);
