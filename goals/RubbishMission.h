@@ -3,6 +3,9 @@
 
 namespace Brindle::Data {
 
+// A mission's reward reaches the player as coins of this value; a remainder is never paid.
+inline constexpr int kRewardCoinValue = 10;
+
 struct RubbishMission {
   int Amount = 0;
   int Reward = 0;

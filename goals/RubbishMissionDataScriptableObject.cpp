@@ -43,9 +43,17 @@ RubbishMissionDataScriptableObject RubbishMissionDataScriptableObject::Load(cons
 
 void validateRubbishMissions(const sc::AssetDatabase& assets, std::vector<sc::AssetProblem>& problems) {
   const RubbishMissionDataScriptableObject data = RubbishMissionDataScriptableObject::Load(assets, problems);
+  const std::string file = assets.fileOf(RubbishMissionDataScriptableObject::kAssetName);
   if (assets.has(RubbishMissionDataScriptableObject::kAssetName) && data.rubbishMissions.empty())
-    problems.push_back({assets.fileOf(RubbishMissionDataScriptableObject::kAssetName), "rubbishMissions",
-                        "the list holds no mission"});
+    problems.push_back({file, "rubbishMissions", "the list holds no mission"});
+  for (std::size_t i = 0; i < data.rubbishMissions.size(); ++i) {
+    const int reward = data.rubbishMissions[i].Reward;
+    if (reward % kRewardCoinValue == 0) continue;
+    problems.push_back({file, "rubbishMissions[" + std::to_string(i) + "].Reward",
+                        "paid in coins of " + std::to_string(kRewardCoinValue) + ": only " +
+                            std::to_string(reward - reward % kRewardCoinValue) + " of " + std::to_string(reward) +
+                            " would reach the player"});
+  }
 }
 
 }  // namespace Brindle::Data

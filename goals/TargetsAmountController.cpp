@@ -452,8 +452,9 @@ void TargetsAmountController::VisualizeRubbishCaughtInRecycler(const std::vector
 }
 
 void TargetsAmountController::ListenClaimRubbishMoney(int amount) {
-  if (amount < kCoinValue || !isPanelInUse()) return;
-  for (int i = 0; i < amount / kCoinValue; ++i) flyCoin(kCoinValue, fishFlyDelay * static_cast<float>(i));
+  constexpr int coin = Data::kRewardCoinValue;
+  if (amount < coin || !isPanelInUse()) return;
+  for (int i = 0; i < amount / coin; ++i) flyCoin(coin, fishFlyDelay * static_cast<float>(i));
 }
 
 // ------------------------------------------------------------------ celebrations

@@ -42,7 +42,6 @@ namespace Brindle::UI {
 class TargetsAmountController : public sc::Behaviour {
  public:
   static constexpr float rareFishDelay = 1.4f;
-  static constexpr int kCoinValue = 10;
   static constexpr float kCelebrationHold = 1.3f;
   static constexpr sc::Color kDimColor{0.23f, 0.046f, 0.4245f, 0.7f};
 

@@ -40,6 +40,19 @@ TEST(RubbishMissionDataTest, FaultyMissionsAreReportedAndKeptUsable) {
                                               "rubbishMissions[3].Bonus"}));
 }
 
+TEST(RubbishMissionDataTest, ValidationNamesARewardThatCoinsOfTenCannotPayInFull) {
+  sc::test::TempDirectory folder;
+  folder.write("missions/RubbishMissions.json",
+               R"({"rubbishAppearLevel": 3, "rubbishMissions": [{"Amount": 5, "Reward": 100}, {"Amount": 8, "Reward": 25}]})");
+  sc::AssetDatabase assets;
+  assets.load(folder.path());
+  std::vector<sc::AssetProblem> problems;
+  Brindle::Data::validateRubbishMissions(assets, problems);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0].field, "rubbishMissions[1].Reward");
+  EXPECT_EQ(problems[0].message, "paid in coins of 10: only 20 of 25 would reach the player");
+}
+
 TEST(RubbishMissionDataTest, AMissingAssetGivesNoMissions) {
   sc::test::TempDirectory folder;
   sc::AssetDatabase assets;
