@@ -275,7 +275,11 @@ void UpgradeUIController::TryToShowTutorial() {
   if (!isExperiencedFisherLayout) {
     const bool nothingBought = levelOf(ButtonOf(kNet)) == 0 && levelOf(ButtonOf(kRope)) == 0 &&
                                levelOf(ButtonOf(kSpeed)) == 0;
-    if (GameController::_currentLevel() > 0 && nothingBought) {
+    // The hand holds the play button back only while the net it points at can be paid for, so a
+    // player short of money is never stuck on this screen.
+    const UpgradeButtonController* net = ButtonOf(kNet);
+    const bool netAffordable = net && net->IsUpgradeAvailable(money());
+    if (GameController::_currentLevel() > 0 && nothingBought && netAffordable) {
       setShown(tutorialHand ? &tutorialHand->gameObject() : nullptr, true);
       setShown(playbutton.get(), false);
     } else {

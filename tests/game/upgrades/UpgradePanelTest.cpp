@@ -281,10 +281,14 @@ TEST_F(UpgradePanelTest, TheClassicHandWaitsForTheSecondLevelAndGoesWithTheFirst
 
   GameController::_currentUILevel = 2;
   GameController::OnLevelLoaded.raise(1);
+  EXPECT_FALSE(handShown()) << "without the money for the net the player may go on playing";
+  EXPECT_TRUE(playShown());
+
+  money->MoneyAmount(100000);
+  GameController::OnLevelLoaded.raise(1);
   EXPECT_TRUE(handShown());
   EXPECT_FALSE(playShown());
 
-  money->MoneyAmount(100000);
   tap(kEnergy);  // energy is no reason to drop the hint on the next load...
   EXPECT_FALSE(handShown());
   EXPECT_TRUE(playShown());
