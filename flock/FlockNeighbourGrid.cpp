@@ -26,6 +26,8 @@ bool FlockNeighbourGrid::build(std::span<const FishData> fishes, float radius, f
   squaredOutFrom_ = FlockNeighbours::SquaredOutFrom(radius);
   drift_ = drift;
   reach_ = (static_cast<double>(radius) + static_cast<double>(drift)) * (1.0 + kReachSlack);
+  // A drift of `drift` along each axis is at most sqrt(3) times that in a straight line.
+  straightReach_ = (static_cast<double>(radius) + std::sqrt(3.0) * static_cast<double>(drift)) * (1.0 + kReachSlack);
   firstBound_ = kFirstBound;
 
   const std::size_t n = fishes.size();
@@ -52,6 +54,10 @@ bool FlockNeighbourGrid::build(std::span<const FishData> fishes, float radius, f
   }
   if (loose_.size() == n) low = high = {0.0, 0.0, 0.0};
   origin_ = low;
+  // Cell edges are reckoned from the origin in doubles; their rounding grows with the distance.
+  const double farthest = std::max({std::fabs(low[0]), std::fabs(low[1]), std::fabs(low[2]), std::fabs(high[0]),
+                                    std::fabs(high[1]), std::fabs(high[2])});
+  straightReach_ += 1e-9 * (1.0 + 2.0 * farthest);
 
   // Cells never narrower than the reach; wider when the school is spread too thin for the budget.
   cellSize_ = reach_;
@@ -119,23 +125,33 @@ void FlockNeighbourGrid::moved(int i, sc::Vec3 position) {
 }
 
 std::size_t FlockNeighbourGrid::runsAround(sc::Vec3 position, std::array<Run, 27>& runs) const {
-  // At most three cells along an axis: cells are at least the reach wide.
+  // At most three cells along an axis: cells are at least the reach wide. Of those, a cell
+  // whose nearest point is beyond the reach in a straight line holds no one within it.
   std::array<int, 3> low{}, high{};
+  std::array<std::array<double, 3>, 3> squaredGap{};
   for (std::size_t axis = 0; axis < 3; ++axis) {
     const double at = static_cast<double>(position[static_cast<int>(axis)]) - origin_[axis];
     const double last = static_cast<double>(dims_[axis] - 1);
     low[axis] = static_cast<int>(std::clamp(std::floor((at - reach_) / cellSize_), 0.0, last));
     high[axis] = static_cast<int>(std::clamp(std::floor((at + reach_) / cellSize_), 0.0, last));
+    for (int cell = low[axis]; cell <= high[axis]; ++cell) {
+      const double gap = std::max({0.0, static_cast<double>(cell) * cellSize_ - at, at - static_cast<double>(cell + 1) * cellSize_});
+      squaredGap[axis][static_cast<std::size_t>(cell - low[axis])] = gap * gap;
+    }
   }
+  const double squaredReach = straightReach_ * straightReach_;
   std::size_t count = 0;
   for (int z = low[2]; z <= high[2]; ++z)
-    for (int y = low[1]; y <= high[1]; ++y)
+    for (int y = low[1]; y <= high[1]; ++y) {
+      const double gapYz = squaredGap[2][static_cast<std::size_t>(z - low[2])] + squaredGap[1][static_cast<std::size_t>(y - low[1])];
       for (int x = low[0]; x <= high[0]; ++x) {
+        if (gapYz + squaredGap[0][static_cast<std::size_t>(x - low[0])] > squaredReach) continue;
         const std::size_t cell = static_cast<std::size_t>((z * dims_[1] + y) * dims_[0] + x);
         const Entry* begin = entries_.data() + cellStart_[cell];
         const Entry* end = entries_.data() + cellStart_[cell + 1];
         if (begin != end) runs[count++] = {begin, end};
       }
+    }
   return count;
 }
 
@@ -180,11 +196,19 @@ void FlockNeighbourGrid::collect(std::span<const FishData> fishes, sc::Vec3 posi
     std::size_t stillOpen = 0;
     for (std::size_t r = 0; r < open; ++r) {
       Run run = runs[r];
-      for (; run.next != run.end && run.next->index < bound; ++run.next) {
+      // The run's passing fish are noted without branching on the test, which goes either way
+      // too often to guess; its first four are all it can give.
+      std::array<std::int32_t, FlockNeighbours::kCapacity> passed;
+      int passing = 0;
+      const std::int32_t beyond = found.full() ? found.highest() : std::numeric_limits<std::int32_t>::max();
+      for (; run.next != run.end && run.next->index < bound && passing < FlockNeighbours::kCapacity; ++run.next) {
         const std::int32_t j = run.next->index;
-        if (found.full() && j >= found.highest()) break;
-        if (j >= scanned && j != self && FlockNeighbours::WithinSquared(position, run.next->position, squaredOutFrom_)) found.offer(j);
+        if (j >= beyond) break;
+        passed[static_cast<std::size_t>(passing)] = j;
+        passing += static_cast<int>(j >= scanned) & static_cast<int>(j != self) &
+                   static_cast<int>(FlockNeighbours::WithinSquared(position, run.next->position, squaredOutFrom_));
       }
+      for (int k = 0; k < passing; ++k) found.offer(passed[static_cast<std::size_t>(k)]);
       if (run.next != run.end) runs[stillOpen++] = run;
     }
     open = stillOpen;

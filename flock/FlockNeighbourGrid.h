@@ -60,7 +60,10 @@ class FlockNeighbourGrid {
   float radius_ = 0.0f;
   float squaredOutFrom_ = 0.0f;
   float drift_ = 0.0f;
+  // How far from a point a fish within the radius can have been filed: along an axis, and in a
+  // straight line.
   double reach_ = 0.0;
+  double straightReach_ = 0.0;
   double cellSize_ = 1.0;
   std::array<double, 3> origin_{};
   std::array<int, 3> dims_{1, 1, 1};
