@@ -58,7 +58,7 @@ RubbishTaskController& buildRubbishTaskPanel(sc::World& world, sc::RectTransform
   task.rewardsText = addReward(panel);
 
   sc::Button& claim =
-      addKitButton(panel, "RubbishMissionClaimButton", "ButtonGreen", {{0.5f, 0.0f}, {0.0f, 18.0f}, {360.0f, 110.0f}}, 48);
+      addKitButton(panel, "RubbishMissionClaimButton", "ButtonGreen", {{0.5f, 0.0f}, {0.0f, 12.0f}, {340.0f, 100.0f}}, 46);
   if (sc::Transform* label = claim.transform().find("Label"))
     if (sc::Text* text = label->gameObject().getComponent<sc::Text>())
       text->setText(Kestrel::Distribution::Localization::GetTranslation(Kestrel::Distribution::LocKeys::Claim));
