@@ -94,8 +94,17 @@ void NetTransformController::Initialize() {
       cachedFishCollider = content;
     }
   }
+  ChangeNetMaterialDependsOnLevel();
   if (sc::RigidBody* body = myRigidbody.get()) body->setMaxAngularVelocity(kMaxSpin);
   MovePerimeterPointsDown(0.0f);
+}
+
+void NetTransformController::ChangeNetMaterialDependsOnLevel() {
+  sc::MeshRenderer* mesh = meshRenderer.get();
+  if (!mesh || upgradeNetMaterials.empty()) return;
+  const int last = static_cast<int>(upgradeNetMaterials.size()) - 1;
+  const int level = playerController ? playerController->CurrentNetUpgradeLevel() : 0;
+  mesh->setMaterial(upgradeNetMaterials[static_cast<std::size_t>(std::clamp(level, 0, last))]);
 }
 
 void NetTransformController::MovePerimeterPointsDown(float duration) {

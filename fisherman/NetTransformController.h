@@ -18,11 +18,13 @@
 #include "engine/physics/PhysicsQuery.h"
 #include "flock/NetContentHolder.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace sc {
 class ClothBody;
+class Material;
 class MeshRenderer;
 class RigidBody;
 class Transform;
@@ -61,6 +63,8 @@ class NetTransformController : public sc::Behaviour, public NetContentHolder {
   float cathcedTextMoveUpDuration = 1.0f;
   sc::Vec2 beforePerimeterScaleDelayRange{0.0f, 0.2f};
   sc::Vec3 sphereCastOffset{0.0f, -1.0f, 0.5f};
+  // The net's look by net level; a level past the list wears the last one.
+  std::vector<std::shared_ptr<sc::Material>> upgradeNetMaterials;
 
   // --- run-time state ---
   sc::Vec3 netContentOffsetPosition{0.0f};
@@ -85,6 +89,7 @@ class NetTransformController : public sc::Behaviour, public NetContentHolder {
   void PullNetFromWater();
   void PrepareToDestroy();
   void MovePerimeterPointsDown(float duration);
+  void ChangeNetMaterialDependsOnLevel();
   // A text rising over target (offset from it) in the interface's overlay.
   void ShowOverNetText(const std::string& text, const sc::Transform& target, sc::Vec3 offset, sc::Color colour);
 

@@ -5,6 +5,8 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/math/Rotation.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "fisherman/FishermanRig.h"
@@ -128,6 +130,18 @@ TEST_F(CatchTest, TheLandingRaisesTextsOverTheCatchInTheOverlayThatRiseAndGoBack
   runFrames(20);
   EXPECT_EQ(texts.ShownCount(), 0);
   EXPECT_FALSE(price->gameObject().activeSelf()) << "back in the pool";
+}
+
+TEST_F(CatchTest, TheNetWearsTheMaterialOfItsLevelAndTheLastOneAboveTheList) {
+  NetTransformController& net = *fisherman.CurrentNet();
+  for (const char* name : {"Net0", "Net1", "Net2"})
+    net.upgradeNetMaterials.push_back(std::make_shared<sc::Material>("Standard", name));
+  for (const auto& [level, material] : {std::pair{0, "Net0"}, {2, "Net2"}, {7, "Net2"}}) {
+    fisherman.currentNetUpgradeLevel = level;
+    net.ChangeNetMaterialDependsOnLevel();
+    ASSERT_NE(net.meshRenderer->material(), nullptr);
+    EXPECT_EQ(net.meshRenderer->material()->name(), material) << "level " << level;
+  }
 }
 
 TEST_F(CatchTest, AFirstColliderNotHeldDoesNotAnnounceTheCatch) {
