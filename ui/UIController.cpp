@@ -272,7 +272,6 @@ void UIController::ShowAquarium(bool newLevelUnlocked) {
   }
   HideUpgradeUI();
   setLevelObjectActive(false);
-  setObjectActive(_aquariumUI.get(), true);
   aquarium->Show(newLevelUnlocked);
   setRestartButtonShown(false);
   OnShowAquarium.raise();
@@ -284,7 +283,6 @@ void UIController::HideAquarium() {
     ShowUpgradeUI();
     setLevelObjectActive(true);
   }
-  setObjectActive(_aquariumUI.get(), false);
   if (Gameplay::Aquarium* aquarium = _aquarium.get()) aquarium->Hide();
   OnHideAquarium.raise();
   if (idleArcade()) {
@@ -385,8 +383,6 @@ void UIController::setTargetsPanelShown(bool shown) {
 
 void UIController::hideLevelEndScreens() {
   if (RV_CohortLevelCompleteController* offer = _rvCohortLevelComplete.get()) offer->Hide();
-  setObjectActive(_levelComplete.get(), false);
-  setObjectActive(_outOfEnergyPopup.get(), false);
   if (RV_OutOfEnergyPanelController* offer = _rvOutOfEnergyPopup.get()) offer->Hide();
   if (NetTooSmallPopup* popup = _netTooSmallPopup.get()) popup->Hide();
   if (RV_NetTooSmallPopup* popup = _rvNetTooSmallPopup.get()) popup->Hide();

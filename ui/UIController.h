@@ -60,9 +60,6 @@ class UIController : public sc::Behaviour {
   sc::Ref<HandHint> _tutorialPull;
   sc::Ref<sc::Text> _levelNoTxt;
   sc::Ref<sc::GameObject> _showAquariumButton;
-  sc::Ref<sc::GameObject> _aquariumUI;  // an overlay shown with the aquarium screen, if any
-  sc::Ref<sc::GameObject> _levelComplete;     // a plain level-complete panel, if any
-  sc::Ref<sc::GameObject> _outOfEnergyPopup;  // a plain out-of-energy popup, if any
   sc::Ref<sc::GameObject> _maskAnimator;
   sc::Ref<sc::RectTransform> _settingsButton;
   std::string sagaMapTemplate = "SagaMap";

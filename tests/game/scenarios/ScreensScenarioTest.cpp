@@ -74,10 +74,7 @@ struct ScreensRun {
 
 class ScreensScenarioTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    GameController::ResetStaticState();
-    RemoteConfigLoader::ResetToDefaults();
-  }
+  // Every run starts from a fresh static state (see play); the tests after these find one too.
   void TearDown() override {
     GameController::ResetStaticState();
     RemoteConfigLoader::ResetToDefaults();
