@@ -102,8 +102,8 @@ AutoPlayer::AutoPlayer() {
 }
 
 void AutoPlayer::playFrame(World& world) {
-  observe(world);
   PlayerController* fisherman = PlayerController::Instance();
+  if (GameController::IsDuringGameplay()) observe(world);
   if (fisherman && GameController::IsDuringGameplay())
     playLevel(world, *fisherman);
   else if (fingerDown_)

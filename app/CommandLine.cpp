@@ -76,6 +76,28 @@ std::string secondsProblem(const std::string& text) {
   return {};
 }
 
+// One frame or several, separated by commas: "60" or "60,240,900".
+std::optional<std::vector<int>> parseFrameList(const std::string& text) {
+  std::vector<int> frames;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = text.find(',', start);
+    const std::optional<int> frame = wholeNumber<int>(text.substr(start, comma - start));
+    if (!frame || *frame < 1) return std::nullopt;
+    frames.push_back(*frame);
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  std::sort(frames.begin(), frames.end());
+  frames.erase(std::unique(frames.begin(), frames.end()), frames.end());
+  return frames;
+}
+
+std::string frameListProblem(const std::string& text) {
+  if (parseFrameList(text)) return {};
+  return "expected frame numbers of 1 or more separated by commas, like 60 or 60,240, got \"" + text + "\"";
+}
+
 std::string frameCountProblem(const std::string& text) {
   if (auto value = wholeNumber<int>(text); value && *value >= 1) return {};
   return "expected a frame count of 1 or more, got \"" + text + "\"";
@@ -109,7 +131,7 @@ struct RawOptions {
   double seconds = 0.0;
   std::uint64_t seed = 0;
   int frames = 0;
-  int screenshotFrame = 0;
+  std::string screenshotFrames;
   int prefInt = 0;
   std::string prefText;
 };
@@ -177,9 +199,10 @@ struct Parser {
                  ->check(check(windowSizeProblem, "WxH"));
     auto* screenshot =
         app.add_option("--screenshot", raw.screenshotFile, "Write a PNG screenshot to FILE")->type_name("FILE");
-    screenshotFrame = app.add_option("--screenshot-frame", raw.screenshotFrame, "Frame the screenshot is taken at")
-                          ->type_name("N")
-                          ->check(check(frameCountProblem, "N"));
+    screenshotFrame = app.add_option("--screenshot-frame", raw.screenshotFrames,
+                                     "Frame the screenshot is taken at; several as N,M,...: FILE gets -N before its extension")
+                          ->type_name("N[,M...]")
+                          ->check(check(frameListProblem, "N[,M...]"));
     screenshot->needs(screenshotFrame);
     screenshotFrame->needs(screenshot);
     app.add_option("--log", raw.logFile, "Also write the log to FILE")->type_name("FILE");
@@ -226,7 +249,7 @@ struct Parser {
     if (seed->count()) o.seed = raw.seed;
     if (now->count()) o.now = Clock::parseIso8601(raw.now);
     if (window->count()) o.window = *parseWindowSize(raw.window);
-    if (screenshotFrame->count()) o.screenshotFrame = raw.screenshotFrame;
+    if (screenshotFrame->count()) o.screenshotFrames = *parseFrameList(raw.screenshotFrames);
     if (prefInt->count()) o.prefInt = raw.prefInt;
     if (prefText->count()) o.prefText = raw.prefText;
     o.saveDir = raw.saveDir.empty() ? CommandLine::defaultSaveDir() : std::filesystem::path(raw.saveDir);

@@ -2,7 +2,7 @@
 // The program's command line:
 //   shoalcast [--headless] [--frames N | --seconds S] [--save-dir DIR] [--services FILE] [--seed N]
 //             [--script FILE] [--autoplay] [--now ISO8601] [--language CODE] [--window WxH]
-//             [--screenshot FILE --screenshot-frame N] [--log FILE] [--debug-config]
+//             [--screenshot FILE --screenshot-frame N[,M...]] [--log FILE] [--debug-config]
 //   shoalcast prefs [--save-dir DIR]
 //   shoalcast prefs set KEY (--int N | --text S) [--save-dir DIR]
 //   shoalcast validate [--assets DIR]

@@ -115,7 +115,8 @@ void GameApp::openOffscreenRenderer() {
 }
 
 bool GameApp::screenshotDue() const {
-  return !options_.screenshotFile.empty() && options_.screenshotFrame && framesPlayed_ + 1 == *options_.screenshotFrame;
+  const std::vector<int>& frames = options_.screenshotFrames;
+  return !options_.screenshotFile.empty() && std::binary_search(frames.begin(), frames.end(), framesPlayed_ + 1);
 }
 
 // The headless picture is exactly the game's screen, so it is not letterboxed.
@@ -131,7 +132,15 @@ void GameApp::useOffscreenRenderer(bool on) {
 
 void GameApp::takeScreenshot() {
   if (auto* gl = dynamic_cast<GlBackend*>(&world_->system<RenderSystem>().backend()))
-    gl->saveScreenshot(options_.screenshotFile);
+    gl->saveScreenshot(screenshotPath(framesPlayed_));
+}
+
+std::filesystem::path GameApp::screenshotPath(int frame) const {
+  const std::filesystem::path& file = options_.screenshotFile;
+  if (options_.screenshotFrames.size() < 2) return file;
+  std::filesystem::path numbered = file;
+  numbered.replace_filename(file.stem().string() + "-" + std::to_string(frame) + file.extension().string());
+  return numbered;
 }
 
 bool GameApp::isOver() const {

@@ -8,7 +8,8 @@
 // SIGTERM, or when the window is closed. Without any of these it goes on until a signal.
 //
 // With --screenshot FILE --screenshot-frame N the picture is written as a PNG once frame N (the
-// first frame is 1) has been drawn, and the run goes on as its limits say. A headless run draws
+// first frame is 1) has been drawn, and the run goes on as its limits say. With several frames
+// (N,M,...) each picture goes to FILE with "-N" put before its extension. A headless run draws
 // that one frame offscreen with the GL renderer, every other frame with the headless backend, so
 // the run plays exactly as it would without the screenshot; where no GL context can be made it
 // says so once and takes none.
@@ -65,6 +66,7 @@ class GameApp {
   bool screenshotDue() const;
   void useOffscreenRenderer(bool on);
   void takeScreenshot();
+  std::filesystem::path screenshotPath(int frame) const;
 
   LaunchOptions options_;
   SceneRegistrar registrar_;

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace sc {
 
@@ -39,7 +40,8 @@ struct LaunchOptions {
   std::string language;
   WindowSize window;
   std::filesystem::path screenshotFile;
-  std::optional<int> screenshotFrame;
+  // The frames (from 1) after which a screenshot is written, in increasing order.
+  std::vector<int> screenshotFrames;
   std::filesystem::path logFile;
   // Take the feature records from the designer's debug asset instead of the configuration service.
   bool debugConfig = false;

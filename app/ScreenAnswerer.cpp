@@ -74,12 +74,14 @@ std::optional<ScreenAnswerer::Choice> ScreenAnswerer::choose(World& world, const
 }
 
 bool ScreenAnswerer::answer(World& world, const AutoPlayReport& report) {
+  const double now = world.time().unscaledTime;
+  if (now - lastLook_ < kLookSeconds) return false;
+  lastLook_ = now;
   const std::optional<Choice> choice = choose(world, report);
   if (!choice) {
     lookingAt_.clear();
     return false;
   }
-  const double now = world.time().unscaledTime;
   if (lookingAt_ != choice->button) {
     lookingAt_ = choice->button;
     lookingSince_ = now;
@@ -96,7 +98,8 @@ bool ScreenAnswerer::answer(World& world, const AutoPlayReport& report) {
   if (std::strcmp(choice->button, kLevelCompleteVideo) == 0) videoTakenForLevel_ = report.levelNumber();
   if (std::strncmp(choice->button, kOutOfEnergyPrefix, std::strlen(kOutOfEnergyPrefix)) == 0)
     outOfEnergyAnswered_ = true;
-  if (!choice->logLine.empty()) log::line(choice->logLine);
+  // The time lets a tester find the moment again in a run that repeats exactly.
+  if (!choice->logLine.empty()) log::info("{} (at {:.2f} s)", choice->logLine, now);
   return true;
 }
 

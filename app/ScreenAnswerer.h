@@ -26,6 +26,8 @@ class ScreenAnswerer {
   static constexpr double kBetweenTapsSeconds = 0.4;
   // How long the level-complete offer's skip button is waited for before the video is taken.
   static constexpr double kSkipPatienceSeconds = 6.0;
+  // The screen is looked over this often, not every frame: searching it by name is not free.
+  static constexpr double kLookSeconds = 0.1;
 
   // Taps at most one button this frame (the finger must be up); true when it queued a tap.
   bool answer(World& world, const AutoPlayReport& report);
@@ -43,6 +45,7 @@ class ScreenAnswerer {
   std::optional<Choice> firstTappable(World& world, std::initializer_list<Choice> choices) const;
   static bool tappable(World& world, const char* button);
 
+  double lastLook_ = -1.0e9;
   std::string lookingAt_;
   double lookingSince_ = 0.0;
   double lastTap_ = -1.0e9;

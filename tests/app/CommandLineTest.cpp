@@ -45,6 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCommandLine{{"--language", "e n"}, "--language"},
                       BadCommandLine{{"--screenshot", "shot.png"}, "--screenshot requires --screenshot-frame"},
                       BadCommandLine{{"--screenshot-frame", "3"}, "requires --screenshot"},
+                      BadCommandLine{{"--screenshot", "s.png", "--screenshot-frame", "60,,90"}, "--screenshot-frame"},
+                      BadCommandLine{{"--screenshot", "s.png", "--screenshot-frame", "60,0"}, "--screenshot-frame"},
                       BadCommandLine{{"--headless", "extra"}, "extra"},
                       BadCommandLine{{"prefs", "set", "Coins"}, "--int N or --text S"},
                       BadCommandLine{{"prefs", "set", "Coins", "--int", "1", "--text", "a"}, "excludes"},
@@ -90,7 +92,7 @@ TEST(CommandLineTest, FillsLaunchOptions) {
   EXPECT_EQ(o.language, "pt-BR");
   EXPECT_EQ(o.window, (WindowSize{1080, 1920}));
   EXPECT_EQ(o.screenshotFile, "a.png");
-  EXPECT_EQ(o.screenshotFrame, 30);
+  EXPECT_EQ(o.screenshotFrames, std::vector<int>{30});
   EXPECT_EQ(o.logFile, "run.log");
   EXPECT_TRUE(o.debugConfig);
 }
@@ -100,10 +102,18 @@ TEST(CommandLineTest, DefaultsLeaveEverythingUnset) {
   ASSERT_TRUE(result.options) << result.message;
   const LaunchOptions& o = *result.options;
   EXPECT_FALSE(o.headless || o.autoplay || o.debugConfig);
-  EXPECT_FALSE(o.frames || o.seconds || o.seed || o.now || o.screenshotFrame);
+  EXPECT_FALSE(o.frames || o.seconds || o.seed || o.now);
+  EXPECT_TRUE(o.screenshotFrames.empty());
   EXPECT_EQ(o.window, (WindowSize{540, 960}));
   EXPECT_EQ(o.saveDir, CommandLine::defaultSaveDir());
   EXPECT_EQ(CommandLine::parse(std::vector<std::string>{"--seconds", "2.5"}).options->seconds, 2.5);
+}
+
+TEST(CommandLineTest, SeveralScreenshotFramesAreKeptInOrderOnce) {
+  const CommandLine::Result result =
+      CommandLine::parse(std::vector<std::string>{"--screenshot", "s.png", "--screenshot-frame", "900,60,240,60"});
+  ASSERT_TRUE(result.options) << result.message;
+  EXPECT_EQ(result.options->screenshotFrames, (std::vector<int>{60, 240, 900}));
 }
 
 TEST(CommandLineTest, HelpExitsWithZero) {
