@@ -41,7 +41,7 @@ using Gameplay::GameController;
 using Gameplay::RemoteConfigLoader;
 namespace Keys = Data::PrefsKeys;
 
-// The level numbers from which the saga map takes over from the aquarium when hiding it.
+// Up to this level number, leaving the aquarium always comes back to the upgrade screen.
 constexpr int kLastLevelBeforeMapScreens = 3;
 
 bool idleArcade() { return RemoteConfigLoader::IdleArcadeConfig.IsEnabled; }
@@ -299,8 +299,8 @@ void UIController::OnNextAquariumButtonClick() {
     ShowSagaMap(false);
 }
 
-void UIController::ShowSagaMap(bool newLevelUnlocked) {
-  static_cast<void>(newLevelUnlocked);
+// What a newly unlocked level means on the map is for the map to show; nothing here depends on it.
+void UIController::ShowSagaMap([[maybe_unused]] bool newLevelUnlocked) {
   Gameplay::Runtime::store().setInt(Keys::SagaMapWasIntroduced, 1);
   HideUpgradeUI();
   ShowTutorial();
@@ -332,8 +332,10 @@ void UIController::HideTutorial() {
   if (HandHint* hint = _tutorial.get()) hint->Hide();
 }
 
+// Heard from the first level on, as the scene started there; the later levels of the same scene
+// never show it.
 void UIController::ShowPullTutorial() {
-  if (_tutorialPullShown) return;
+  if (_tutorialPullShown || GameController::_currentUILevel != 1) return;
   _tutorialPullShown = true;
   if (HandHint* hint = _tutorialPull.get()) hint->Show();
 }
