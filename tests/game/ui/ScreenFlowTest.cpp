@@ -125,6 +125,17 @@ TEST_F(ScreenControllerTest, AFailureSendsTheNextLoadToTheUpgradesOnce) {
   EXPECT_EQ(started, 2);
 }
 
+TEST_F(ScreenControllerTest, ThePullingHintBelongsToTheFirstLevelOnly) {
+  UIController& screens = build();
+  world.step(1.0f / 60.0f);  // a scene that starts on level number 1 listens for the net
+  GameController::_currentUILevel = 2;  // the player went on without throwing
+  GameController::OnNetEnteredWater.raise();
+  EXPECT_FALSE(screens._tutorialPullShown);
+  GameController::_currentUILevel = 1;
+  GameController::OnNetEnteredWater.raise();
+  EXPECT_TRUE(screens._tutorialPullShown);
+}
+
 TEST_F(ScreenControllerTest, TheSettingsButtonMakesRoomOnceTheMapWasIntroduced) {
   RemoteConfigLoader::SagaMapConfig.IsEnabled = true;
   world.templates().add("SagaMap", [](sc::World& w, sc::Transform* parent) -> sc::GameObject& {
