@@ -69,7 +69,7 @@ std::optional<ScreenAnswerer::Choice> ScreenAnswerer::choose(World& world, const
                                {"UpgradeButton_Rope", "Autoplay: bought a rope upgrade"},
                                {"UpgradeButton_Fisher", "Autoplay: bought a fisher upgrade"},
                                {"UpgradeButton_Speed", "Autoplay: bought a speed upgrade"},
-                               {"AquariumNextButton", {}},
+                               {"AquariumNextButton", "Autoplay: level aquarium answered: next"},
                                {"PlayButton", {}}});
 }
 

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Regenerates docs/screenshots: the showcase still life and the game's first level one second in,
-# both rendered offscreen at 540x960 (under a virtual display when there is none).
+# Regenerates docs/screenshots: the showcase still life, the game's first level one second in, and
+# the moments of an autoplayed start in English and German (net in the water, target complete,
+# level-complete offer, level aquarium mid-animation and at rest, upgrade screen, out-of-energy
+# panel). Everything is rendered offscreen at 540x960 (under a virtual display when there is none)
+# from headless runs, which repeat frame for frame, so the frames below always show the same moment.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,6 +16,27 @@ source scripts/virtual-display.sh
 mkdir -p docs/screenshots
 build/release/tools/showcase/showcase docs/screenshots/showcase.png
 save_dir=$(mktemp -d)
-build/release/app/shoalcast --headless --frames 60 --save-dir "$save_dir" \
+shots=$(mktemp -d)
+trap 'rm -rf "$save_dir" "$shots"; kill "${virtual_display_pid:-}" 2>/dev/null || true' EXIT
+build/release/app/shoalcast --headless --frames 60 --save-dir "$save_dir/first" \
   --screenshot docs/screenshots/first-level.png --screenshot-frame 60
-rm -rf "$save_dir"
+
+# Frame (1/60 s each) and name of each moment of the autoplayed start on a fresh save.
+moments=(
+  "150 net-in-water"
+  "1080 target-complete"
+  "470 level-complete-offer"
+  "560 aquarium-animating"
+  "720 aquarium-at-rest"
+  "760 upgrade-screen"
+  "1520 out-of-energy"
+)
+frames=$(printf '%s\n' "${moments[@]}" | cut -d' ' -f1 | paste -sd, -)
+for language in en de; do
+  build/release/app/shoalcast --headless --autoplay --seconds 27 --language "$language" \
+    --save-dir "$save_dir/$language" --screenshot "$shots/$language.png" --screenshot-frame "$frames" >/dev/null
+  for moment in "${moments[@]}"; do
+    read -r frame name <<<"$moment"
+    mv "$shots/$language-$frame.png" "docs/screenshots/$name-$language.png"
+  done
+done
