@@ -47,17 +47,17 @@ void registerCoinTemplate(sc::World& world) {
 
 // The amount the video would pay, after a coin.
 sc::Text& addRewardRow(sc::RectTransform& card) {
-  sc::RectTransform& row = addPlaced(card, "Reward", {{0.5f, 0.74f}, {0.0f, 0.0f}, {760.0f, 170.0f}});
-  sc::RectTransform& coin = addPlaced(row, "Coin", {{0.0f, 0.5f}, {90.0f, 0.0f}, {140.0f, 140.0f}});
+  sc::RectTransform& row = addPlaced(card, "Reward", {{0.5f, 0.7f}, {0.0f, 0.0f}, {560.0f, 170.0f}});
+  sc::RectTransform& coin = addPlaced(row, "Coin", {{0.0f, 0.5f}, {0.0f, 0.0f}, {140.0f, 140.0f}});
   addKitImage(coin, "Coin").setRaycastTarget(false);
-  sc::RectTransform& amount = addPlaced(row, "Amount", {{1.0f, 0.5f}, {0.0f, 0.0f}, {520.0f, 170.0f}});
+  sc::RectTransform& amount = addPlaced(row, "Amount", {{1.0f, 0.5f}, {0.0f, 0.0f}, {400.0f, 170.0f}});
   sc::Text& text = addLabel(amount, "Text", 120, sc::UiAlignment::Center);
   text.setColor(Palette::kGold);
   return text;
 }
 
 MultiplierBar& addMultiplierBar(sc::World& world, sc::RectTransform& card) {
-  sc::RectTransform& bar = addPlaced(card, "MultiplierBar", {{0.5f, 0.36f}, {0.0f, 0.0f}, {kBarWidth, kBarHeight}});
+  sc::RectTransform& bar = addPlaced(card, "MultiplierBar", {{0.5f, 0.28f}, {0.0f, 0.0f}, {kBarWidth, kBarHeight}});
   MultiplierBar& multiplier = bar.gameObject().addComponent<MultiplierBar>();
   const float sectionWidth = kBarWidth / static_cast<float>(multiplier.sections.size());
   for (std::size_t i = 0; i < multiplier.sections.size(); ++i) {
@@ -65,12 +65,12 @@ MultiplierBar& addMultiplierBar(sc::World& world, sc::RectTransform& card) {
     sc::RectTransform& section = addPlaced(
         bar, "Section", {{0.0f, 0.5f}, {sectionWidth * static_cast<float>(i), 0.0f}, {sectionWidth - 8.0f, kBarHeight}});
     addRoundedPanel(section, sectionColor(value), 24.0f).setRaycastTarget(false);
-    addLabel(section, "Value", 60, sc::UiAlignment::Center).setText("x" + std::to_string(value));
+    addLabel(section, "Value", 60, sc::UiAlignment::Center).setText(std::to_string(value) + "x");
   }
   sc::RectTransform& pointer = bar.addChild("Pointer");
   pointer.setAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
-  pointer.setSizeDelta({26.0f, kBarHeight + 60.0f});
-  addRoundedPanel(pointer, sc::Color::white(), 13.0f, 5.0f, Palette::kPanelBorder).setRaycastTarget(false);
+  pointer.setSizeDelta({18.0f, kBarHeight + 50.0f});
+  addRoundedPanel(pointer, sc::Color::white(), 9.0f, 4.0f, Palette::kPanelBorder).setRaycastTarget(false);
   multiplier.pointer = pointer;
   multiplier.coinMultiplier = world.createObject("CoinMultiplier", &bar.transform())
                                   .addComponent<Gameplay::CoinMultiplierController>();

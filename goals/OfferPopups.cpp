@@ -20,9 +20,9 @@ namespace {
 
 namespace Keys = Kestrel::Distribution::LocKeys;
 
-constexpr Placement kCard{{0.5f, 0.55f}, {0.0f, 0.0f}, {940.0f, 860.0f}};
-constexpr Placement kMainButton{{0.5f, 0.3f}, {0.0f, 0.0f}, {760.0f, 180.0f}};
-constexpr Placement kMinorButton{{0.5f, 0.1f}, {0.0f, 0.0f}, {560.0f, 120.0f}};
+constexpr Placement kCard{{0.5f, 0.55f}, {0.0f, 0.0f}, {940.0f, 900.0f}};
+constexpr Placement kMainButton{{0.5f, 0.285f}, {0.0f, 0.0f}, {760.0f, 170.0f}};
+constexpr Placement kMinorButton{{0.5f, 0.095f}, {0.0f, 0.0f}, {560.0f, 120.0f}};
 constexpr int kTitleSize = 84;
 constexpr int kMainButtonText = 70;
 constexpr int kMinorButtonText = 52;
@@ -34,14 +34,17 @@ sc::RectTransform& addCardTitle(sc::RectTransform& card, std::string_view key) {
 }
 
 sc::RectTransform& addCardIcon(sc::RectTransform& card, std::string_view spriteName) {
-  sc::RectTransform& icon = addPlaced(card, "Icon", {{0.5f, 0.7f}, {0.0f, 0.0f}, {170.0f, 170.0f}});
+  sc::RectTransform& icon = addPlaced(card, "Icon", {{0.5f, 0.7f}, {0.0f, 0.0f}, {150.0f, 150.0f}});
   addKitImage(icon, spriteName).setRaycastTarget(false);
   return icon;
 }
 
-sc::Text& addDescription(sc::RectTransform& card) {
-  sc::RectTransform& area = addPlaced(card, "Description", {{0.5f, 0.5f}, {0.0f, 0.0f}, {820.0f, 200.0f}});
-  return addLabel(area, "Text", 54, sc::UiAlignment::Center);
+// Between the main button and `top`, a fraction of the card's height.
+sc::RectTransform& addDescriptionArea(sc::RectTransform& card, float top) {
+  sc::RectTransform& area = card.addChild("Description");
+  area.setAnchors({0.06f, 0.39f}, {0.94f, top});
+  area.setSizeDelta({0.0f, 0.0f});
+  return area;
 }
 
 void buildOutOfEnergyPanel(sc::RectTransform& popups) {
@@ -51,9 +54,8 @@ void buildOutOfEnergyPanel(sc::RectTransform& popups) {
   sc::RectTransform& body = addOfferBackdrop(holder, "OutOfEnergyPanel");
   panel.content = body.gameObject();
   sc::RectTransform& card = addOfferCard(body, kCard);
-  addCardTitle(card, Keys::OutOfEnergy);
-  addCardIcon(card, "Star");
-  panel._description = addDescription(card);
+  addCardTitle(card, Keys::LevelFailed);
+  panel._description = addLabel(addDescriptionArea(card, 0.8f), "Text", 58, sc::UiAlignment::Center);
   panel.requestVideoButton =
       addTranslatedButton(card, "OutOfEnergyVideoButton", "ButtonGreen", kMainButton, Keys::Revive, kMainButtonText);
   panel.tryAgainButton =
@@ -71,8 +73,7 @@ void buildNetTooSmallOffer(sc::RectTransform& popups) {
   sc::RectTransform& card = addOfferCard(body, kCard);
   addCardTitle(card, Keys::NetTooSmall);
   addCardIcon(card, "Badge");
-  sc::RectTransform& advice = addPlaced(card, "Description", {{0.5f, 0.5f}, {0.0f, 0.0f}, {820.0f, 200.0f}});
-  addTranslatedLabel(advice, "Text", Keys::BiggerNet, 54);
+  addTranslatedLabel(addDescriptionArea(card, 0.6f), "Text", Keys::BiggerNet, 58);
   popup._requestVideoButton = addTranslatedButton(card, "NetTooSmallVideoButton", "ButtonGreen", kMainButton,
                                                   Keys::WatchVideo, kMainButtonText);
   popup._noThanksButton = addTranslatedButton(card, "NetTooSmallNoThanksButton", "ButtonGrey", kMinorButton,
