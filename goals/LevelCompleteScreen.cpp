@@ -94,6 +94,8 @@ sc::Button& addSkipButton(sc::RectTransform& screen, RV_CohortLevelCompleteContr
 }  // namespace
 
 void buildLevelCompleteScreen(sc::World& world, sc::RectTransform& screens) {
+  // The offer binds its buttons when created: only once the whole layout stands.
+  sc::ConstructionScope scope(world);
   registerCoinTemplate(world);
   sc::RectTransform& holder = addOfferHolder(screens, "LevelCompleteOffer");
   RV_CohortLevelCompleteController& offer = holder.gameObject().addComponent<RV_CohortLevelCompleteController>();

@@ -14,6 +14,9 @@
 #include "goals/RV_OutOfEnergyPanelController.h"
 #include "ui/localization/LocKeys.h"
 
+#include <string>
+#include <string_view>
+
 namespace Brindle::UI {
 
 namespace {
@@ -47,14 +50,32 @@ sc::RectTransform& addDescriptionArea(sc::RectTransform& card, float top) {
   return area;
 }
 
-void buildOutOfEnergyPanel(sc::RectTransform& popups) {
-  sc::RectTransform& holder = addOfferHolder(popups, "OutOfEnergyOffer");
-  auto& panel = holder.gameObject().addComponent<RV_OutOfEnergyPanelController>();
-  panel.initialPlayerData = Data::InitialPlayerDataScriptableObject::Load(Gameplay::Runtime::assets());
-  sc::RectTransform& body = addOfferBackdrop(holder, "OutOfEnergyPanel");
-  panel.content = body.gameObject();
+// An offer's controller on an always-active holder, and its card on a backdrop that the
+// controller shows and hides (hidden from the start).
+template <typename Controller>
+struct PopupParts {
+  Controller& controller;
+  sc::GameObject& body;
+  sc::RectTransform& card;
+};
+
+template <typename Controller>
+PopupParts<Controller> addPopup(sc::RectTransform& popups, std::string holderName, std::string bodyName,
+                                std::string_view titleKey) {
+  sc::RectTransform& holder = addOfferHolder(popups, std::move(holderName));
+  Controller& controller = holder.gameObject().addComponent<Controller>();
+  sc::RectTransform& body = addOfferBackdrop(holder, std::move(bodyName));
   sc::RectTransform& card = addOfferCard(body, kCard);
-  addCardTitle(card, Keys::LevelFailed);
+  addCardTitle(card, titleKey);
+  body.gameObject().setActive(false);
+  return {controller, body.gameObject(), card};
+}
+
+void buildOutOfEnergyPanel(sc::RectTransform& popups) {
+  auto [panel, body, card] =
+      addPopup<RV_OutOfEnergyPanelController>(popups, "OutOfEnergyOffer", "OutOfEnergyPanel", Keys::LevelFailed);
+  panel.content = body;
+  panel.initialPlayerData = Data::InitialPlayerDataScriptableObject::Load(Gameplay::Runtime::assets());
   panel._description = addLabel(addDescriptionArea(card, 0.8f), "Text", 58, sc::UiAlignment::Center);
   panel.requestVideoButton =
       addTranslatedButton(card, "OutOfEnergyVideoButton", "ButtonGreen", kMainButton, Keys::Revive, kMainButtonText);
@@ -62,43 +83,36 @@ void buildOutOfEnergyPanel(sc::RectTransform& popups) {
       addTranslatedButton(card, "OutOfEnergyTryAgainButton", "ButtonBlue", kMainButton, Keys::TryAgain, kMainButtonText);
   panel.skipRewardButton =
       addTranslatedButton(card, "OutOfEnergySkipButton", "ButtonGrey", kMinorButton, Keys::NoThanks, kMinorButtonText);
-  body.gameObject().setActive(false);
 }
 
 void buildNetTooSmallOffer(sc::RectTransform& popups) {
-  sc::RectTransform& holder = addOfferHolder(popups, "NetTooSmallOffer");
-  auto& popup = holder.gameObject().addComponent<RV_NetTooSmallPopup>();
-  sc::RectTransform& body = addOfferBackdrop(holder, "NetTooSmallOfferPanel");
-  popup._content = body.gameObject();
-  sc::RectTransform& card = addOfferCard(body, kCard);
-  addCardTitle(card, Keys::NetTooSmall);
+  auto [popup, body, card] =
+      addPopup<RV_NetTooSmallPopup>(popups, "NetTooSmallOffer", "NetTooSmallOfferPanel", Keys::NetTooSmall);
+  popup._content = body;
   addCardIcon(card, "Badge");
   addTranslatedLabel(addDescriptionArea(card, 0.6f), "Text", Keys::BiggerNet, 58);
   popup._requestVideoButton = addTranslatedButton(card, "NetTooSmallVideoButton", "ButtonGreen", kMainButton,
                                                   Keys::WatchVideo, kMainButtonText);
   popup._noThanksButton = addTranslatedButton(card, "NetTooSmallNoThanksButton", "ButtonGrey", kMinorButton,
                                               Keys::NoThanks, kMinorButtonText);
-  body.gameObject().setActive(false);
 }
 
 void buildPlainNetTooSmallPopup(sc::RectTransform& popups) {
-  sc::RectTransform& holder = addOfferHolder(popups, "NetTooSmallPlainPopup");
-  auto& popup = holder.gameObject().addComponent<NetTooSmallPopup>();
-  sc::RectTransform& body = addOfferBackdrop(holder, "NetTooSmallPlainPanel");
-  popup._content = body.gameObject();
-  sc::RectTransform& card = addOfferCard(body, kCard);
-  addCardTitle(card, Keys::NetTooSmall);
+  auto [popup, body, card] =
+      addPopup<NetTooSmallPopup>(popups, "NetTooSmallPlainPopup", "NetTooSmallPlainPanel", Keys::NetTooSmall);
+  popup._content = body;
   addCardIcon(card, "Badge");
   popup._upgradeButton =
       addTranslatedButton(card, "NetTooSmallUpgradeButton", "ButtonGreen", kMainButton, Keys::Upgrade, kMainButtonText);
   popup._lockedUpgradeButton = addTranslatedButton(card, "NetTooSmallLockedButton", "ButtonGrey", kMainButton,
                                                    Keys::LevelUpToUnlock, kMinorButtonText);
-  body.gameObject().setActive(false);
 }
 
 }  // namespace
 
-void buildOfferPopups(sc::World&, sc::RectTransform& popups) {
+void buildOfferPopups(sc::World& world, sc::RectTransform& popups) {
+  // The controllers bind their buttons when created: only once the whole layout stands.
+  sc::ConstructionScope scope(world);
   buildPlainNetTooSmallPopup(popups);
   buildNetTooSmallOffer(popups);
   buildOutOfEnergyPanel(popups);
