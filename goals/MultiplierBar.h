@@ -29,7 +29,6 @@ class MultiplierBar : public sc::Behaviour {
   // The pointer back at the left edge, sweeping at `speed`; its section is reported at once.
   void RunForward(float speed);
   void SetSpeed(float speed) { speed_ = speed; }
-  float Speed() const { return speed_; }
 
   // Where the pointer is, 0 (left edge) to 1 (right edge).
   float PointerPosition() const;

@@ -22,7 +22,6 @@ class NetTooSmallPopup : public sc::Behaviour {
   void Show(bool isUpgradeAffordable);
   void Hide();
   bool IsShown() const;
-  sc::Button* CurrentButton() const { return _currentButton.get(); }
 
  protected:
   void OnCreate() override;

@@ -77,8 +77,6 @@ class RV_CohortLevelCompleteController : public sc::Behaviour {
   void NextLevel();
 
   int CurrentMultiply() const { return currentMultiply; }
-  // Empty while the money of the level is not known.
-  std::optional<int> EarnedMoney() const { return earnedMoney_; }
   int CoinsInFlight() const { return static_cast<int>(spawnedMoneyImages.size()); }
 
  protected:

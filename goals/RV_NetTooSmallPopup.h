@@ -36,8 +36,6 @@ class RV_NetTooSmallPopup : public sc::Behaviour {
   void HandleVideoEnded(bool isSuccess);
 
   int UpgradeAmount() const { return m_UpgradeAmount; }
-  int TargetNetSize() const { return targetNetSize; }
-  bool BackButtonHooked() const { return backButtonHooked_; }
 
  protected:
   void OnCreate() override;

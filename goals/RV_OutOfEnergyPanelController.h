@@ -47,7 +47,6 @@ class RV_OutOfEnergyPanelController : public sc::Behaviour {
   void TryAgain();
 
   float EnergyIncreaseAmount() const { return energyIncreaseAmount; }
-  int LastShowedLevel() const { return lastShowedLevel; }
 
  protected:
   void OnCreate() override;
