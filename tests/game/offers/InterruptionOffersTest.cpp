@@ -2,6 +2,7 @@
 // attempt, and the net-too-small upgrade with its late back button.
 
 #include "fisherman/PlayerController.h"
+#include "goals/NetTooSmallPopup.h"
 #include "goals/OfferPopups.h"
 #include "goals/RV_NetTooSmallPopup.h"
 #include "goals/RV_OutOfEnergyPanelController.h"
@@ -164,6 +165,21 @@ TEST_F(InterruptionOffersTest, AVideoThatBecomesReadyWhileAPopupIsOpenMakesItsBu
   EXPECT_TRUE(watched);
   EXPECT_TRUE(netTooSmall->_requestVideoButton->interactable());
   EXPECT_TRUE(outOfEnergy->requestVideoButton->interactable());
+}
+
+TEST_F(InterruptionOffersTest, ThePlainNetPopupsBackButtonPressesTheButtonShownAndOnlyAClosingClicks) {
+  auto* plain = world.findObjectOfType<Brindle::UI::NetTooSmallPopup>();
+  ASSERT_NE(plain, nullptr);
+  plain->Hide();
+  EXPECT_EQ(clicks, 0) << "hidden again at a level change";
+  for (const bool affordable : {true, false}) {
+    plain->Show(affordable);
+    EXPECT_EQ(shown(plain->_upgradeButton.get()), affordable);
+    EXPECT_EQ(shown(plain->_lockedUpgradeButton.get()), !affordable);
+    pressBack();
+    EXPECT_FALSE(plain->IsShown()) << affordable;
+  }
+  EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace
