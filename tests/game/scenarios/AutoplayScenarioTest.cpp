@@ -1,0 +1,110 @@
+// The built-in player through the real program: `shoalcast --headless --autoplay --seconds S` on a
+// fresh save folder plays level after level through the screens and offers, and the store keeps
+// every level it won.
+
+#include "app/Program.h"
+#include "core/GameController.h"
+#include "core/RemoteConfigLoader.h"
+#include "engine/core/Log.h"
+#include "tests/support/TempDirectory.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Brindle::Gameplay::GameController;
+using Brindle::Gameplay::RemoteConfigLoader;
+
+struct AutoplayRun {
+  int exitCode = -1;
+  std::vector<std::string> log;
+  nlohmann::json prefs;
+
+  bool logs(const std::string& fragment) const {
+    for (const std::string& line : log)
+      if (line.find(fragment) != std::string::npos) return true;
+    return false;
+  }
+  // The level numbers of the "Autoplay: level N won, ..." lines, in order.
+  std::vector<int> levelsWon() const {
+    static const std::regex won(R"(^Autoplay: level (\d+) won, \d+ throws, money \d+$)");
+    std::vector<int> numbers;
+    std::smatch match;
+    for (const std::string& line : log)
+      if (std::regex_match(line, match, won)) numbers.push_back(std::stoi(match[1]));
+    return numbers;
+  }
+};
+
+class AutoplayScenarioTest : public ::testing::Test {
+ protected:
+  AutoplayRun play(double seconds, const std::string& saveFolder) {
+    GameController::ResetStaticState();
+    RemoteConfigLoader::ResetToDefaults();
+    AutoplayRun run;
+    {
+      sc::log::Capture log;
+      std::ostringstream out, errors;
+      run.exitCode = sc::Program::run({"--headless", "--autoplay", "--seconds", std::to_string(seconds), "--save-dir",
+                                       (folder.path() / saveFolder).string()},
+                                      out, errors);
+      run.log = log.lines();
+    }
+    std::ostringstream out, errors;
+    sc::Program::run({"prefs", "--save-dir", (folder.path() / saveFolder).string()}, out, errors);
+    run.prefs = nlohmann::json::parse(out.str(), nullptr, false);
+    GameController::ResetStaticState();
+    RemoteConfigLoader::ResetToDefaults();
+    return run;
+  }
+
+  // Every level number won is 1, 2, 3, ... in turn, the store is at the next one (or still at the
+  // last one won when the run ended on its level-complete screen), and its completion records hold
+  // each level left after a win as completed.
+  static void expectProgressKept(const AutoplayRun& run, int atLeast) {
+    std::vector<int> won = run.levelsWon();
+    ASSERT_GE(static_cast<int>(won.size()), atLeast);
+    for (std::size_t i = 0; i < won.size(); ++i) EXPECT_EQ(won[i], static_cast<int>(i) + 1);
+    ASSERT_TRUE(run.prefs.is_object());
+    const int levelNumber = run.prefs.value("Level_UI_No", 0);
+    if (levelNumber == static_cast<int>(won.size())) won.pop_back();
+    EXPECT_EQ(levelNumber, static_cast<int>(won.size()) + 1);
+    const nlohmann::json stage =
+        nlohmann::json::parse(run.prefs.value("CurrentStageCompletionData", std::string()), nullptr, false);
+    ASSERT_TRUE(stage.contains("stageLevelsCompletionData")) << run.prefs.dump();
+    std::vector<int> completed;
+    for (const nlohmann::json& record : stage["stageLevelsCompletionData"])
+      if (record.value("isCompleted", false)) completed.push_back(record.value("levelId", 0));
+    EXPECT_EQ(completed, won);
+  }
+
+  sc::test::TempDirectory folder;
+};
+
+TEST_F(AutoplayScenarioTest, TenMinutesOfPlayWinLevelsInTurnAndAnswerBothOffers) {
+  const AutoplayRun run = play(600.0, "save");
+  EXPECT_EQ(run.exitCode, 0);
+  expectProgressKept(run, 6);
+  EXPECT_TRUE(run.logs("Autoplay: level-complete offer answered: watched the video"));
+  EXPECT_TRUE(run.logs("Autoplay: level-complete offer answered: skipped"));
+  EXPECT_TRUE(run.logs("Autoplay: out-of-energy panel answered: "));
+  EXPECT_TRUE(run.logs("Autoplay: bought "));
+}
+
+// Half an hour of game time takes about three minutes on a quiet machine: run it on purpose with
+// --gtest_also_run_disabled_tests.
+TEST_F(AutoplayScenarioTest, DISABLED_HalfAnHourOfPlayWinsFifteenLevels) {
+  const AutoplayRun run = play(1800.0, "save");
+  EXPECT_EQ(run.exitCode, 0);
+  expectProgressKept(run, 15);
+  EXPECT_TRUE(run.logs("Autoplay: out-of-energy panel answered: "));
+  EXPECT_TRUE(run.logs("Autoplay: level-complete offer answered: "));
+}
+
+}  // namespace
