@@ -224,9 +224,9 @@ TEST_F(LevelContentTest, EveryLevelCanBeWon) {
   sc::GameObject* netObject = world.instantiate("Net");
   ASSERT_NE(netObject, nullptr);
   const Winnability estimate(fisherman, *netObject->getComponent<NetTransformController>());
+  const auto energyUpgrades = Brindle::Data::UpgradeScriptableObject::Load(assets, "EnergyUpgrades");
   float energyTrack = 0.0f;
-  for (const auto& level : Brindle::Data::UpgradeScriptableObject::Load(assets, "EnergyUpgrades").UpgradeDatas())
-    energyTrack += level.upgradeValue;
+  for (const auto& level : energyUpgrades.UpgradeDatas()) energyTrack += level.upgradeValue;
   const float baseEnergy = fisherman.InitialPlayerData().InitialEnergy();
   const LevelsScriptableObject catalogue = LevelsScriptableObject::Load(assets);
   for (const LevelFunnelScriptableObject& funnel : catalogue.levels) {
