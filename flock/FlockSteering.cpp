@@ -118,6 +118,27 @@ float driftBound(std::span<const FishData> fishes, std::size_t stepped, const St
   return most;
 }
 
+// Whether scanning every fish in order costs little this step: fish spread over the school stop
+// their scans early, their four neighbours among the first fish. The grid pays only where
+// neighbours are scarce.
+bool scanningIsCheap(std::span<const FishData> fishes, const SteeringSettings& settings) {
+  constexpr int kSamples = 8;
+  constexpr int kCheapScan = 192;
+  const int count = static_cast<int>(fishes.size());
+  int scanned = 0;
+  for (int sample = 0; sample < kSamples; ++sample) {
+    const int i = sample * count / kSamples;
+    const sc::Vec3 p = constrained(fishes[static_cast<std::size_t>(i)].position, settings);
+    int neighbours = 0;
+    int j = 0;
+    for (; j < std::min(count, 2 * kCheapScan) && neighbours < FlockNeighbours::kCapacity; ++j)
+      if (j != i && FlockNeighbours::Within(p, fishes[static_cast<std::size_t>(j)].position, settings.rampedNeighbourDistance))
+        ++neighbours;
+    scanned += j;
+  }
+  return scanned < kSamples * kCheapScan;
+}
+
 }  // namespace
 
 void FlockSteering::Step(std::span<FishData> fishes, const SteeringSettings& settings,
@@ -125,7 +146,8 @@ void FlockSteering::Step(std::span<FishData> fishes, const SteeringSettings& set
                          FlockNeighbourGrid& grid, std::size_t stepped) {
   stepped = std::min(stepped, fishes.size());
   const float radius = settings.rampedNeighbourDistance;
-  if (fishes.size() < kGridFromCount || !grid.build(fishes, radius, driftBound(fishes, stepped, settings))) {
+  if (fishes.size() < kGridFromCount || scanningIsCheap(fishes, settings) ||
+      !grid.build(fishes, radius, driftBound(fishes, stepped, settings))) {
     for (std::size_t i = 0; i < stepped; ++i) StepOne(fishes, static_cast<int>(i), settings, collisions, predators);
     return;
   }

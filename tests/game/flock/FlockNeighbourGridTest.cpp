@@ -1,5 +1,6 @@
-// Large schools find their neighbours in a grid; the fish must end up exactly where a scan of
-// every fish in index order puts them.
+// Large schools whose fish have few neighbours find them in a grid; the fish must end up exactly
+// where a scan of every fish in index order puts them. (A close school scans: its scans stop
+// early.)
 
 #include "SchoolSamples.h"
 
@@ -47,10 +48,9 @@ std::vector<Situation> situations() {
   flatXy.axis = FishMovementAxis::XY;
   return {
       {"a school spread through its box", spread, settingsWithRadius(4.0f), {}, {}},
-      {"a close school", [] { return scatteredSchool(kLargeSchool, {2.0f, 2.0f, 2.0f}, 2); }, settingsWithRadius(4.0f), {}, {}},
       {"the first frames of a level", [] { return scatteredSchool(kLargeSchool, {2.0f, 2.0f, 2.0f}, 3); },
        settingsWithRadius(0.05f), {}, {}},
-      {"a school on the surface snapping to its depth", [] { return scatteredSchool(kLargeSchool, {15.0f, 4.0f, 15.0f}, 4); },
+      {"a school on the surface snapping to its depth", [] { return scatteredSchool(kLargeSchool, {40.0f, 4.0f, 40.0f}, 4); },
        flatXz, {}, {}},
       {"an upright flat school", [] { return scatteredSchool(kLargeSchool, {15.0f, 15.0f, 6.0f}, 5); }, flatXy, {}, {}},
       {"fish fleeing predators between obstacles", spread, settingsWithRadius(4.0f),
