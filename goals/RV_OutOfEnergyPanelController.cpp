@@ -36,6 +36,13 @@ void RV_OutOfEnergyPanelController::OnCreate() {
   if (sc::Button* skip = skipRewardButton.get()) listen(skip->onClick, [this] { LeaveForUpgrades(); });
   if (sc::Button* again = tryAgainButton.get()) listen(again->onClick, [this] { TryAgain(); });
   listen(GameController::OnLevelStarted, [this] { lastShowedLevel = -1; });
+  // A catch still being counted can win the attempt after all: then there is nothing to revive.
+  listen(GameController::OnLevelComplete, [this] {
+    if (!IsShown()) return;
+    ++opening_;  // a video still playing must not revive a won level
+    videoRequested_ = false;
+    Hide();
+  });
 }
 
 void RV_OutOfEnergyPanelController::OnDestroy() {

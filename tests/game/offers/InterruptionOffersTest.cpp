@@ -93,6 +93,16 @@ TEST_F(InterruptionOffersTest, TheReviveIsOfferedOncePerAttemptAndAgainAfterANew
   EXPECT_FALSE(shown(outOfEnergy->tryAgainButton.get()));
 }
 
+TEST_F(InterruptionOffersTest, AWinThatFollowsTheFailureClosesTheRevive) {
+  failForLackOfEnergy();
+  outOfEnergy->RequestVideo();
+  GameController::OnLevelComplete.raise();
+  EXPECT_FALSE(outOfEnergy->IsShown());
+  answerVideo(true);
+  EXPECT_EQ(revives, 0);
+  EXPECT_TRUE(GameController::LevelFinished);
+}
+
 TEST_F(InterruptionOffersTest, AFailedReviveVideoLeavesThePanelOpenWithItsButtons) {
   failForLackOfEnergy();
   const float energyBefore = fisherman->currentEnergy;
