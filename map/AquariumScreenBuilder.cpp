@@ -35,7 +35,8 @@ constexpr std::string_view kPageTemplate = "LevelAquarium";
 constexpr std::string_view kSparklesTemplate = "AquariumFishSparkles";
 constexpr sc::Vec3 kTankSize = kAquariumTankSize;
 constexpr float kFishRowHalfWidth = kAquariumFishRowHalfWidth;
-constexpr sc::Vec2 kPageSize{1080.0f, 1100.0f};
+// Narrower than the screen, so that the neighbouring tanks peek in at the sides.
+constexpr sc::Vec2 kPageSize{780.0f, 1100.0f};
 constexpr sc::Color kBackdrop{0.04f, 0.15f, 0.29f, 1.0f};
 constexpr sc::Color kSilhouette{0.04f, 0.06f, 0.10f, 1.0f};
 constexpr sc::Color kCurrentFrame{1.0f, 0.82f, 0.42f, 1.0f};
