@@ -627,7 +627,8 @@ void PlayerController::CheckWinCondition() {
     if (everCaught && caught->second >= record.amount) GameController::OnFishUnlocked.raise(position);
   }
   if (!targets.empty() && !allMet) {
-    CheckIfHasEnergyForNextThrow();
+    // A net still out will bring its own catch and its own win check: that one decides.
+    if (!netOutOnThrow()) CheckIfHasEnergyForNextThrow();
     return;
   }
   if (GameController::_currentUILevel == 1) {
@@ -644,6 +645,11 @@ void PlayerController::CheckWinCondition() {
 void PlayerController::ListenInterstitialCompletedAfterLevelComplete() {
   interstitialConnection_.disconnect();
   CompleteLevel();
+}
+
+bool PlayerController::netOutOnThrow() const {
+  const NetTransformController* net = currentNet.get();
+  return net && (net->IsThrowed() || net->IsInWater());
 }
 
 void PlayerController::CompleteLevel() { GameController::OnLevelComplete.raise(); }

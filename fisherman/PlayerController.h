@@ -207,6 +207,7 @@ class PlayerController : public Kestrel::Pattern::SingletonMB<PlayerController> 
   void ListenLevelRestarted();
   void replaceNet(bool isCatched, bool withDelay);
   sc::Routine settleCatch(bool isCatched);
+  bool netOutOnThrow() const;
   // The entries of the current level's school profiles, in school order.
   std::vector<TargetSource> levelTargetSources();
   void raiseEnergyFraction(float fraction, bool animated);

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
 #include "fisherman/FishermanRig.h"
+#include "fisherman/TargetSource.h"
 
 #include <cmath>
 
@@ -117,6 +118,29 @@ TEST_F(AimAndThrowTest, TheThrowNeverTakesLessThanAHundredthOfASecond) {
   EXPECT_FLOAT_EQ(fisherman.CurrentThrowDuration(), 0.01f);
   GameController::OnSpeedUpgraded.raise(1, -0.25f, false);
   EXPECT_FLOAT_EQ(fisherman.CurrentThrowDuration(), 0.75f);
+}
+
+// The win check of an earlier pull (an empty one frees the fisherman before its tally ends) must not
+// end the attempt for lack of energy while the next net is out: that net's own win check decides.
+TEST_F(AimAndThrowTest, AWinCheckWhileTheNextNetIsOutLeavesTheEnergyVerdictToThatNet) {
+  Brindle::Gameplay::TargetSource cod;
+  cod.name = "Cod";
+  cod.targetAmount = 2;
+  cod.fishesCount = 10;
+  cod.percentageFromFlockAmount = 1.0f;
+  fisherman.BuildTargets({cod});
+  fisherman.currentEnergy = 3.0f;
+  drag({270, 300}, {270, 380}, 0.3f);
+  ASSERT_TRUE(net().IsThrowed());
+  fisherman.CheckWinCondition();
+  EXPECT_EQ(fails, 0);
+  runFrames(90);
+  ASSERT_TRUE(net().IsInWater());
+  drag({270, 300}, {270, 300}, 6.0f);
+  runFrames(30);
+  EXPECT_FALSE(net().IsThrowed());
+  EXPECT_EQ(fails, 1);
+  EXPECT_EQ(completes, 0);
 }
 
 }  // namespace
