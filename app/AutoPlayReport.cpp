@@ -19,6 +19,7 @@ AutoPlayReport::AutoPlayReport() {
     if (!underWay_ || won_) return;
     won_ = true;
     ++levelsWon_;
+    failuresInARow_ = 0;
     report("won");
   }));
   connections_.emplace_back(GameController::OnLevelRestarted.subscribe([this] { attemptGivenUp(); }));
@@ -27,6 +28,7 @@ AutoPlayReport::AutoPlayReport() {
 
 void AutoPlayReport::attemptStarted() {
   attemptGivenUp();
+  if (level_ != GameController::_currentUILevel) failuresInARow_ = 0;
   level_ = GameController::_currentUILevel;
   throws_ = 0;
   underWay_ = true;
@@ -39,6 +41,7 @@ void AutoPlayReport::attemptGivenUp() {
   underWay_ = false;
   if (won_ || !failed_) return;
   ++levelsFailed_;
+  ++failuresInARow_;
   report("failed");
 }
 

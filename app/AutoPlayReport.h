@@ -20,6 +20,8 @@ class AutoPlayReport {
   // The level number of the attempt under way (or the last one).
   int levelNumber() const { return level_; }
   int throwsThisAttempt() const { return throws_; }
+  // Attempts of this level given up as failed since it was last won (or first played).
+  int failuresInARow() const { return failuresInARow_; }
   // Between the level's start and the next level or restart.
   bool attemptUnderWay() const { return underWay_; }
   bool attemptFailed() const { return failed_; }
@@ -38,6 +40,7 @@ class AutoPlayReport {
   bool won_ = false;
   int levelsWon_ = 0;
   int levelsFailed_ = 0;
+  int failuresInARow_ = 0;
 };
 
 }  // namespace sc

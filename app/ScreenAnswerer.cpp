@@ -49,15 +49,22 @@ std::optional<ScreenAnswerer::Choice> ScreenAnswerer::levelCompleteChoice(World&
   return std::nullopt;
 }
 
+std::optional<ScreenAnswerer::Choice> ScreenAnswerer::outOfEnergyChoice(World& world, const AutoPlayReport& report) const {
+  const Choice revive{"OutOfEnergyVideoButton", "Autoplay: out-of-energy panel answered: revive video"};
+  const Choice tryAgain{"OutOfEnergyTryAgainButton", "Autoplay: out-of-energy panel answered: try again"};
+  const Choice skip{"OutOfEnergySkipButton", "Autoplay: out-of-energy panel answered: skip, to the upgrades"};
+  // Once the revive is spent, try again restarts at once and the upgrades are never seen: every
+  // other attempt at a level failed before leaves for them instead of reviving.
+  if (report.failuresInARow() % 2 == 1) return firstTappable(world, {skip, revive, tryAgain});
+  return firstTappable(world, {revive, tryAgain, skip});
+}
+
 std::optional<ScreenAnswerer::Choice> ScreenAnswerer::choose(World& world, const AutoPlayReport& report) {
   const double now = world.time().unscaledTime;
   if (auto popup = firstTappable(world, {{"NetTooSmallVideoButton", "Autoplay: net-too-small popup answered: video"},
                                          {"NetTooSmallNoThanksButton", "Autoplay: net-too-small popup answered: no thanks"}}))
     return popup;
-  if (auto panel = firstTappable(world, {{"OutOfEnergyVideoButton", "Autoplay: out-of-energy panel answered: revive video"},
-                                         {"OutOfEnergyTryAgainButton", "Autoplay: out-of-energy panel answered: try again"},
-                                         {"OutOfEnergySkipButton", "Autoplay: out-of-energy panel answered: skip"}}))
-    return panel;
+  if (auto panel = outOfEnergyChoice(world, report)) return panel;
   if (auto offer = levelCompleteChoice(world, report, now)) return offer;
   if (auto mission = firstTappable(world, {{"RubbishMissionClaimButton", "Autoplay: rubbish mission reward claimed"},
                                            {"RubbishMissionCloseButton", "Autoplay: rubbish mission introduction closed"}}))

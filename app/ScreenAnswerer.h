@@ -4,7 +4,8 @@
 // been so for a moment (a player reads before tapping). An absent button is simply not tapped.
 //
 // Its choices: the net-too-small popup's video when there is one, else no thanks; the revive video
-// of the out-of-energy panel, else try again, else skip; the level-complete offer's video on every
+// of the out-of-energy panel, else try again, else skip (skip first on every other attempt at
+// a level failed before, so that the upgrades between levels get bought); the level-complete offer's video on every
 // other won level and the skip button on the others (the video when skip never shows); the rubbish
 // mission's reward and its introduction; between levels every upgrade that can be afforded, then the aquarium's next
 // button and the play button.
@@ -41,6 +42,7 @@ class ScreenAnswerer {
   };
 
   std::optional<Choice> choose(World& world, const AutoPlayReport& report);
+  std::optional<Choice> outOfEnergyChoice(World& world, const AutoPlayReport& report) const;
   std::optional<Choice> levelCompleteChoice(World& world, const AutoPlayReport& report, double now);
   std::optional<Choice> firstTappable(World& world, std::initializer_list<Choice> choices) const;
   static bool tappable(World& world, const char* button);
