@@ -103,21 +103,28 @@ void registerSchools(sc::World& world, const sc::AssetDatabase& assets) {
 }
 
 void registerRubbish(sc::World& world) {
-  constexpr std::array<std::pair<const char*, sc::art::RubbishKind>, 5> kinds{{
-      {"Rubbish_Bottle", sc::art::RubbishKind::Bottle},
-      {"Rubbish_Can", sc::art::RubbishKind::Can},
-      {"Rubbish_Tire", sc::art::RubbishKind::Tire},
-      {"Rubbish_Bag", sc::art::RubbishKind::Bag},
-      {"Rubbish_Boot", sc::art::RubbishKind::Boot},
+  struct RubbishTemplate {
+    const char* name;
+    sc::art::RubbishKind kind;
+    const char* icon;
+  };
+  constexpr std::array<RubbishTemplate, 5> kinds{{
+      {"Rubbish_Bottle", sc::art::RubbishKind::Bottle, "icons/items/Bottle"},
+      {"Rubbish_Can", sc::art::RubbishKind::Can, "icons/items/Can"},
+      {"Rubbish_Tire", sc::art::RubbishKind::Tire, "icons/items/Tire"},
+      {"Rubbish_Bag", sc::art::RubbishKind::Bag, "icons/items/Bag"},
+      {"Rubbish_Boot", sc::art::RubbishKind::Boot, "icons/items/Boot"},
   }};
-  for (const auto& [name, kind] : kinds) {
-    const std::string templateName = name;
-    const sc::art::RubbishKind rubbishKind = kind;
-    world.templates().add(templateName, [templateName, rubbishKind](sc::World& w, sc::Transform* parent) -> sc::GameObject& {
+  for (const RubbishTemplate& kind : kinds) {
+    const std::string templateName = kind.name;
+    const sc::art::RubbishKind rubbishKind = kind.kind;
+    const std::string icon = kind.icon;
+    world.templates().add(templateName, [templateName, rubbishKind, icon](sc::World& w, sc::Transform* parent) -> sc::GameObject& {
       sc::ConstructionScope scope(w);
       sc::GameObject& root = sc::art::buildRubbish(w, parent, rubbishKind);
       root.setName(templateName);
       auto& rubbish = root.addComponent<RubbishController>();
+      rubbish.variationSprites.push_back(icon);
       addBody(root, rubbish, 0.3f, 0.8f);
       return root;
     });
@@ -130,6 +137,7 @@ void registerBarrel(sc::World& world) {
     sc::GameObject& root = sc::art::buildBarrel(w, parent);
     root.setName(std::string(FlockTemplates::kEnergyBarrel));
     auto& barrel = root.addComponent<EnergyBarrelController>();
+    barrel.variationSprites.push_back("icons/items/Barrel");
     addBody(root, barrel, 0.5f, 1.2f);
     return root;
   });

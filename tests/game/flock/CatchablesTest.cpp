@@ -105,6 +105,18 @@ TEST_F(CatchablesTest, SpeciesTemplatesCarryTheirCatalogueEntry) {
   EXPECT_TRUE(tuna.IsInFreeWater());
 }
 
+TEST_F(CatchablesTest, RubbishAndTheBarrelShowTheirItemIcons) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Rubbish_Bottle", "icons/items/Bottle"}, {"Rubbish_Can", "icons/items/Can"},
+      {"Rubbish_Tire", "icons/items/Tire"},     {"Rubbish_Bag", "icons/items/Bag"},
+      {"Rubbish_Boot", "icons/items/Boot"},     {"EnergyBarrel", "icons/items/Barrel"},
+  };
+  for (const auto& [name, icon] : cases) {
+    EXPECT_EQ(spawn(name).GetLevelLoopSprite(0), icon) << name;
+    EXPECT_EQ(spawn(name).GetLevelLoopSprite(3), icon) << name;
+  }
+}
+
 TEST_F(CatchablesTest, LoopVariantsWrapAroundTheirLists) {
   TargetSphereController& target = world.createObject("Plain").addComponent<TargetSphereController>();
   EXPECT_EQ(target.GetLevelLoopMaterialVariant(3), nullptr);
