@@ -113,18 +113,15 @@ void TargetsAmountController::assignCells(const std::vector<std::pair<std::strin
       if (FishTargetController* c = cell.get()) c->gameObject().setActive(false);
   std::vector<std::pair<FishTargetController*, const std::pair<std::string, Gameplay::FishCounterData>*>> assigned;
   for (const auto& entry : targets) {
-    const auto& pool = entry.second.isRare ? rareFishTargetControllers : defaultFishTargetControllers;
-    const auto free = std::find_if(pool.begin(), pool.end(), [this](const sc::Ref<FishTargetController>& cell) {
-      return cell && std::find(currentFishTargetControllers.begin(), currentFishTargetControllers.end(), cell) ==
-                         currentFishTargetControllers.end();
-    });
-    if (free == pool.end()) {
-      sc::log::warn("warning: the target panel has no {} cell left for \"{}\"", entry.second.isRare ? "rare" : "ordinary",
-                    entry.first);
+    // A rare target without a rare cell left still shows, in an ordinary one.
+    FishTargetController* cell = entry.second.isRare ? freeCell(rareFishTargetControllers) : nullptr;
+    if (!cell) cell = freeCell(defaultFishTargetControllers);
+    if (!cell) {
+      sc::log::warn("warning: the target panel has no cell left for \"{}\"", entry.first);
       continue;
     }
-    currentFishTargetControllers.push_back(*free);
-    assigned.emplace_back(free->get(), &entry);
+    currentFishTargetControllers.emplace_back(*cell);
+    assigned.emplace_back(cell, &entry);
   }
   const std::map<std::string, int>& caught = fisherman()->CatchedFishes();
   const bool experienced = Gameplay::RemoteConfigLoader::ExperiencedFisherConfig.IsEnabled;
@@ -135,6 +132,14 @@ void TargetsAmountController::assignCells(const std::vector<std::pair<std::strin
     cell->gameObject().setActive(true);
     if (experienced) fitCellSize(*cell, static_cast<int>(assigned.size()));
   }
+}
+
+FishTargetController* TargetsAmountController::freeCell(const std::vector<sc::Ref<FishTargetController>>& pool) const {
+  const auto free = std::find_if(pool.begin(), pool.end(), [this](const sc::Ref<FishTargetController>& cell) {
+    return cell && std::find(currentFishTargetControllers.begin(), currentFishTargetControllers.end(), cell) ==
+                       currentFishTargetControllers.end();
+  });
+  return free == pool.end() ? nullptr : free->get();
 }
 
 void TargetsAmountController::fitCellSize(FishTargetController& cell, int cellsInUse) const {

@@ -115,6 +115,7 @@ class TargetsAmountController : public sc::Behaviour {
   float rareMomentDelay() const { return 2.0f * punchDuration + rareFishDelay; }
 
   void assignCells(const std::vector<std::pair<std::string, Gameplay::FishCounterData>>& targets);
+  FishTargetController* freeCell(const std::vector<sc::Ref<FishTargetController>>& pool) const;
   void fitCellSize(FishTargetController& cell, int cellsInUse) const;
 
   sc::Vec3 fishermanScreenPoint();

@@ -36,6 +36,19 @@ TEST_F(TargetPanelTest, CellsFollowTheTargetOrderFromTheirPoolsAndCountWhatIsLef
   EXPECT_EQ(cell(0).backgroundImage->color(), FishTargetController::kCompletedBackground);
 }
 
+TEST_F(TargetPanelTest, ARareTargetBeyondTheRareCellsStillShowsInAnOrdinaryCell) {
+  buildScene();
+  startLevel({fishTarget("Koi", 2, true), fishTarget("Tuna", 2, true), fishTarget("Eel", 2, true),
+              fishTarget("Lionfish", 2, true), fishTarget("Cod", 3)});
+  const auto& used = panel().currentFishTargetControllers;
+  ASSERT_EQ(used.size(), 5u) << "no target is dropped";
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(used[i], panel().rareFishTargetControllers[i]);
+  EXPECT_EQ(used[3], panel().defaultFishTargetControllers[0]);
+  EXPECT_EQ(used[4], panel().defaultFishTargetControllers[1]);
+  EXPECT_EQ(cell(3).iconImage->sprite().name, "icons/species/Icon_Lionfish");
+  EXPECT_EQ(countOf(cell(3)), "0/2");
+}
+
 TEST_F(TargetPanelTest, ALockedCellIsCompleteFromTheStartAndLosesItsLockedLookWhenReusedOpen) {
   buildScene();
   startLevel({fishTarget("Cod", 2)});
