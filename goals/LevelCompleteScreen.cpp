@@ -83,7 +83,7 @@ sc::Button& addSkipButton(sc::RectTransform& screen, RV_CohortLevelCompleteContr
       addPlaced(screen, "LevelCompleteSkipButton", {{0.5f, 0.255f}, {0.0f, 0.0f}, {560.0f, 130.0f}});
   addKitImage(element, "ButtonGrey");
   sc::RectTransform& word = addPlaced(element, "Word", {{0.0f, 0.5f}, {30.0f, 0.0f}, {280.0f, 110.0f}});
-  addTranslatedLabel(word, "Label", Keys::Skip, 52);
+  fitOnOneLine(addTranslatedLabel(word, "Label", Keys::Skip, 52));
   sc::RectTransform& coin = addPlaced(element, "Coin", {{0.5f, 0.5f}, {60.0f, 0.0f}, {70.0f, 70.0f}});
   addKitImage(coin, "Coin").setRaycastTarget(false);
   sc::RectTransform& amount = addPlaced(element, "Amount", {{1.0f, 0.5f}, {-24.0f, 0.0f}, {170.0f, 110.0f}});

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Brindle::UI {
@@ -90,11 +91,17 @@ sc::Text& addLabel(sc::RectTransform& parent, std::string name, int fontSize, sc
   return text;
 }
 
+sc::Text& fitOnOneLine(sc::Text& label) {
+  label.setWraps(false);
+  label.setBestFit(true, std::max(label.fontSize() / 2, 1));
+  return label;
+}
+
 sc::Button& addKitButton(sc::RectTransform& parent, std::string name, std::string_view spriteName,
                          const Placement& placement, int fontSize) {
   sc::RectTransform& element = addPlaced(parent, std::move(name), placement);
   addKitImage(element, spriteName);
-  addLabel(element, "Label", fontSize, sc::UiAlignment::Center, 24.0f);
+  fitOnOneLine(addLabel(element, "Label", fontSize, sc::UiAlignment::Center, 24.0f));
   return element.gameObject().addComponent<sc::Button>();
 }
 

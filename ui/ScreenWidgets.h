@@ -46,7 +46,10 @@ sc::Image& addKitImage(sc::RectTransform& element, std::string_view spriteName);
 // A label that fills its parent, inset by margin.
 sc::Text& addLabel(sc::RectTransform& parent, std::string name, int fontSize, sc::UiAlignment alignment,
                    float margin = 0.0f);
-// A sliced kit button with a centred label; the object's name is what scripts tap.
+// Keeps a label on one line, shrinking it (to half its size at most) where the translation is too
+// long: a button's word is never wrapped or broken inside.
+sc::Text& fitOnOneLine(sc::Text& label);
+// A sliced kit button with a centred one-line label; the object's name is what scripts tap.
 sc::Button& addKitButton(sc::RectTransform& parent, std::string name, std::string_view spriteName,
                          const Placement& placement, int fontSize);
 

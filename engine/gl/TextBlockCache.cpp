@@ -38,20 +38,23 @@ Color TextBlockCache::glyphColor(const Color& laidOut, const Color& element) {
   return {laidOut.r, laidOut.g, laidOut.b, laidOut.a * element.a};
 }
 
-bool TextBlockCache::unchanged(const Settings& kept, const Text& text, float fontSize, Vec2 box,
+bool TextBlockCache::unchanged(const Settings& kept, const Text& text, float pixelsPerUnit, Vec2 box,
                                const std::string& language) {
-  return kept.fontSize == fontSize && kept.box == box && kept.alignment == text.alignment() &&
-         kept.wraps == text.wraps() && kept.richText == text.richText() && kept.language == language &&
-         kept.text == text.text();
+  return kept.fontSize == static_cast<float>(text.fontSize()) * pixelsPerUnit && kept.box == box && kept.alignment == text.alignment() &&
+         kept.wraps == text.wraps() && kept.richText == text.richText() && kept.bestFit == text.bestFit() &&
+         kept.minFontSize == static_cast<float>(text.minFontSize()) * pixelsPerUnit &&
+         kept.language == language && kept.text == text.text();
 }
 
 const TextBlock& TextBlockCache::blockFor(const Text& text, Vec2 boxSize, float pixelsPerUnit) {
   const float fontSize = static_cast<float>(text.fontSize()) * pixelsPerUnit;
   Entry& entry = entries_[&text];
   // A new text may live where a destroyed one did; its handle tells them apart.
-  if (entry.owner.get() == &text && unchanged(entry.settings, text, fontSize, boxSize, language_)) return entry.block;
+  if (entry.owner.get() == &text && unchanged(entry.settings, text, pixelsPerUnit, boxSize, language_)) return entry.block;
   entry.owner = &text;
-  entry.settings = {text.text(), fontSize, boxSize, text.alignment(), text.wraps(), text.richText(), language_};
+  entry.settings = {text.text(),     fontSize,      boxSize,
+                    text.alignment(), text.wraps(), text.richText(),
+                    text.bestFit(),   static_cast<float>(text.minFontSize()) * pixelsPerUnit, language_};
   entry.block = layout(entry.settings);
   return entry.block;
 }
@@ -65,6 +68,8 @@ TextBlock TextBlockCache::layout(const Settings& settings) {
   how.vertical = verticalOf(settings.alignment);
   how.wrap = settings.wraps;
   how.richText = settings.richText;
+  how.bestFit = settings.bestFit;
+  how.minSize = settings.minFontSize;
   how.language = settings.language;
   return layout_.layout(settings.text, {0.0f, 0.0f, settings.box.x, settings.box.y}, how);
 }

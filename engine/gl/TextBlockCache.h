@@ -1,7 +1,7 @@
 #pragma once
 // Laid-out text for the interface, kept per Text component: a text is shaped and broken into
 // lines again only when what it says or how it is set changes (string, size, box, alignment,
-// wrapping, rich text, language), not when it moves or changes colour. Blocks are laid out in a
+// wrapping, best fit, rich text, language), not when it moves or changes colour. Blocks are laid out in a
 // box at the origin, in pixels of the final picture, and placed when drawn.
 //
 // Glyphs are kept in one atlas. Glyphs of texts long gone pile up in it, so once it has grown
@@ -58,6 +58,8 @@ class TextBlockCache {
     UiAlignment alignment = UiAlignment::Center;
     bool wraps = true;
     bool richText = true;
+    bool bestFit = false;
+    float minFontSize = 0.0f;
     std::string language;
     friend bool operator==(const Settings&, const Settings&) = default;
   };
@@ -67,7 +69,8 @@ class TextBlockCache {
     TextBlock block;
   };
 
-  static bool unchanged(const Settings& kept, const Text& text, float fontSize, Vec2 box, const std::string& language);
+  static bool unchanged(const Settings& kept, const Text& text, float pixelsPerUnit, Vec2 box,
+                        const std::string& language);
   TextBlock layout(const Settings& settings);
 
   GlyphAtlas atlas_;

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
+#include <algorithm>
+
 namespace sc {
 
 void Text::setFontSize(int size) {
@@ -11,6 +13,11 @@ void Text::setFontSize(int size) {
     size = 1;
   }
   fontSize_ = size;
+}
+
+void Text::setBestFit(bool bestFit, int minFontSize) {
+  bestFit_ = bestFit;
+  minFontSize_ = std::max(minFontSize, 1);
 }
 
 }  // namespace sc

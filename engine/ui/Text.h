@@ -29,6 +29,11 @@ class Text final : public UiVisual {
   // Rich text reads markup such as <b> and <color=#ff0000> instead of showing it.
   bool richText() const { return richText_; }
   void setRichText(bool richText) { richText_ = richText; }
+  // Best fit shrinks the text from its font size down to at most minFontSize until it fits the
+  // rectangle; a label that must stay on one line turns wrapping off and best fit on.
+  bool bestFit() const { return bestFit_; }
+  int minFontSize() const { return minFontSize_; }
+  void setBestFit(bool bestFit, int minFontSize = 10);
 
  private:
   std::string text_;
@@ -36,6 +41,8 @@ class Text final : public UiVisual {
   UiAlignment alignment_ = UiAlignment::Center;
   bool wraps_ = true;
   bool richText_ = true;
+  bool bestFit_ = false;
+  int minFontSize_ = 10;
 };
 
 }  // namespace sc

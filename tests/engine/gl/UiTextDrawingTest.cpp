@@ -108,6 +108,24 @@ TEST_F(UiTextDrawing, ColourTagsColourTheirGlyphsOverTheTextColour) {
   EXPECT_EQ(redOnRight, 0);
 }
 
+TEST_F(UiTextDrawing, BestFitShrinksALongWordOntoOneLineInsideItsBox) {
+  constexpr Rect kButton{20, 200, 160, 60};
+  Text& text = makeText("Überspringen", UiAlignment::Center, kButton);
+  text.setFontSize(40);
+  frame();
+  EXPECT_GT(inkAround(kButton).outside, 0) << "too long at full size";
+
+  text.setWraps(false);
+  text.setBestFit(true, 12);
+  frame();
+  const Ink ink = inkAround(kButton);
+  EXPECT_GT(ink.inside, 200);
+  EXPECT_EQ(ink.outside, 0);
+  const TextBlock& block = renderer->texts().blockFor(text, {kButton.width, kButton.height}, 1.0f);
+  EXPECT_EQ(block.lines.size(), 1u);
+  EXPECT_LT(block.fontSize, 40.0f);
+}
+
 TEST_F(UiTextDrawing, TextIsLaidOutAgainOnlyWhenItChanges) {
   Text& text = makeText("Level 7", UiAlignment::Center);
   frame();
