@@ -2,7 +2,8 @@
 # Regenerates docs/screenshots: the showcase still life, the game's first level one second in, and
 # the moments of an autoplayed start in English and German (net in the water, target complete,
 # level-complete offer, level aquarium mid-animation and at rest, upgrade screen, out-of-energy
-# panel). Everything is rendered offscreen at 540x960 (under a virtual display when there is none)
+# panel), and the net-too-small popup of an autoplayed level 5 (its first school holding fish
+# the starting net cannot hold). Everything is rendered offscreen at 540x960 (under a virtual display when there is none)
 # from headless runs, which repeat frame for frame, so the frames below always show the same moment.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -39,4 +40,14 @@ for language in en de; do
     read -r frame name <<<"$moment"
     mv "$shots/$language-$frame.png" "docs/screenshots/$name-$language.png"
   done
+done
+
+# A save seeded at level 5 with the starting net: the autoplayer's throws there net a fish too big
+# for it, and the popup is up from about 15 s on.
+net_too_small_frame=910
+for language in en de; do
+  build/release/app/shoalcast prefs set Level_UI_No --int 5 --save-dir "$save_dir/net-$language" >/dev/null
+  build/release/app/shoalcast --headless --autoplay --seconds 16 --language "$language" \
+    --save-dir "$save_dir/net-$language" --screenshot "docs/screenshots/net-too-small-$language.png" \
+    --screenshot-frame "$net_too_small_frame" >/dev/null
 done
