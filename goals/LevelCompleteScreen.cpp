@@ -56,6 +56,22 @@ sc::Text& addRewardRow(sc::RectTransform& card) {
   return text;
 }
 
+// The pointer marks its place with a tip above the bar and one below it, so that the section's
+// value between them stays readable.
+sc::RectTransform& addPointer(sc::RectTransform& bar) {
+  constexpr float kTipLength = 36.0f;
+  constexpr float kReach = 30.0f;  // how far each tip stands out of the bar
+  sc::RectTransform& pointer = bar.addChild("Pointer");
+  pointer.setAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+  pointer.setSizeDelta({16.0f, kBarHeight + 2.0f * kReach});
+  for (const float end : {0.0f, 1.0f}) {
+    sc::RectTransform& tip =
+        addPlaced(pointer, end > 0.5f ? "TopTip" : "BottomTip", {{0.5f, end}, {0.0f, 0.0f}, {16.0f, kTipLength}});
+    addRoundedPanel(tip, sc::Color::white(), 8.0f, 3.0f, Palette::kPanelBorder).setRaycastTarget(false);
+  }
+  return pointer;
+}
+
 MultiplierBar& addMultiplierBar(sc::World& world, sc::RectTransform& card) {
   sc::RectTransform& bar = addPlaced(card, "MultiplierBar", {{0.5f, 0.28f}, {0.0f, 0.0f}, {kBarWidth, kBarHeight}});
   MultiplierBar& multiplier = bar.gameObject().addComponent<MultiplierBar>();
@@ -67,11 +83,7 @@ MultiplierBar& addMultiplierBar(sc::World& world, sc::RectTransform& card) {
     addRoundedPanel(section, sectionColor(value), 24.0f).setRaycastTarget(false);
     addLabel(section, "Value", 60, sc::UiAlignment::Center).setText(std::to_string(value) + "x");
   }
-  sc::RectTransform& pointer = bar.addChild("Pointer");
-  pointer.setAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
-  pointer.setSizeDelta({18.0f, kBarHeight + 50.0f});
-  addRoundedPanel(pointer, sc::Color::white(), 9.0f, 4.0f, Palette::kPanelBorder).setRaycastTarget(false);
-  multiplier.pointer = pointer;
+  multiplier.pointer = addPointer(bar);
   multiplier.coinMultiplier = world.createObject("CoinMultiplier", &bar.transform())
                                   .addComponent<Gameplay::CoinMultiplierController>();
   return multiplier;
