@@ -5,9 +5,11 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "map/AquariumButtonController.h"
 #include "ui/LevelTitle.h"
 #include "ui/MainPlayButton.h"
 #include "ui/ScreenWidgets.h"
@@ -27,7 +29,8 @@ namespace LocKeys = Kestrel::Distribution::LocKeys;
 // half of the water, clear of the upgrade panel below them.
 constexpr float kTitleY = 430.0f;
 constexpr float kPlayY = 250.0f;
-constexpr float kAquariumButtonY = 700.0f;
+// At the right, just under the header band and clear of the money counter.
+constexpr float kAquariumButtonY = 640.0f;
 
 void translate(sc::Text& text, std::string_view key) {
   text.gameObject().addComponent<Kestrel::Distribution::Translator>().key = std::string(key);
@@ -51,7 +54,9 @@ void addPlayButton(sc::RectTransform& screen) {
 
 sc::GameObject& addAquariumButton(sc::RectTransform& screen) {
   sc::Button& button = addKitButton(screen, "ShowAquariumButton", "ButtonBlue",
-                                    {{0.0f, 0.5f}, {36.0f, kAquariumButtonY}, {300.0f, 120.0f}}, 44);
+                                    {{1.0f, 0.5f}, {-36.0f, kAquariumButtonY}, {300.0f, 110.0f}}, 44);
+  button.gameObject().addComponent<sc::CanvasGroup>();
+  button.gameObject().addComponent<AquariumButtonController>();
   if (sc::Text* label = button.gameObject().getComponentInChildren<sc::Text>(true))
     translate(*label, LocKeys::FishCollection);
   button.onClick.subscribe([&world = button.world()] {

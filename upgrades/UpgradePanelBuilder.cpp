@@ -229,10 +229,11 @@ UpgradeUIController& addPanel(sc::RectTransform& screensLayer, std::string name,
   sc::RectTransform& hand = addHand(root, panel);
   // Under the net card's price, pointing up at it.
   hand.setAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
-  hand.setAnchoredPosition({-kTraySize.x / 2.0f + 20.0f + kCardSize.x * 0.62f, kTrayBottom + 10.0f});
-  // Under the card it is moved to, the hand keeps its bottom-centre anchors.
-  panel.netHandPosition = {30.0f, -10.0f};
-  panel.fisherHandPosition = {-30.0f, -10.0f};
+  hand.setAnchoredPosition({-kTraySize.x / 2.0f + 20.0f + kCardSize.x * 0.75f, kTrayBottom - 40.0f});
+  // Under the card it is moved to, the hand keeps its bottom-centre anchors; its fingertip touches
+  // the price's lower edge without hiding the amount.
+  panel.netHandPosition = {75.0f, -60.0f};
+  panel.fisherHandPosition = {-75.0f, -60.0f};
   root.transform().setLocalScale(sc::Vec3(0.0f));
   return panel;
 }
