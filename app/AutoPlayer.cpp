@@ -117,6 +117,9 @@ void AutoPlayer::playFrame(World& world) {
     lastActivity_ = phaseSince_ = now;
     return;
   }
+  // A paused game (a target-complete celebration and its advertisement) is the game at work,
+  // not a stuck screen: several of them can follow one pull.
+  if (world.time().timeScale <= 0.0f) lastActivity_ = now;
   if (now - lastActivity_ > kStuckSeconds) nudgeOn(world);
 }
 
