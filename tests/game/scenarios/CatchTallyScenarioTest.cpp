@@ -18,6 +18,7 @@
 #include "goals/TargetsAmountController.h"
 #include "scenes/SceneList.h"
 #include "services/PylonHandler.h"
+#include "tests/game/scenarios/ScenarioSupport.h"
 #include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -36,13 +37,7 @@ using Brindle::Gameplay::TargetSource;
 using Brindle::UI::StatusMoneyController;
 using Brindle::UI::TargetsAmountController;
 
-// Throw at full reach, then hold from well after the landing until the net is back.
-constexpr const char* kThrowAndPull = R"({"t":2.0,"down":[270,300]}
-{"t":2.1,"move":[270,400]}
-{"t":2.6,"up":true}
-{"t":4.5,"down":[270,400]}
-{"t":14.0,"up":true}
-)";
+using scenario::kThrowAndPull;
 
 // One frame of the headless loop, and a little more for a tween that ends mid-frame.
 constexpr double kFrameSlack = 1.0 / 60.0 + 1e-3;

@@ -33,14 +33,7 @@ using Brindle::Gameplay::NetTransformController;
 using Brindle::Gameplay::PlayerController;
 using Brindle::Gameplay::RemoteConfigLoader;
 
-// Press, drag 100 pixels up the screen (forward), release: a throw at full reach. Then hold from
-// well after the landing until the net is back.
-constexpr const char* kThrowAndPull = R"({"t":2.0,"down":[270,300]}
-{"t":2.1,"move":[270,400]}
-{"t":2.6,"up":true}
-{"t":4.5,"down":[270,400]}
-{"t":14.0,"up":true}
-)";
+using scenario::kThrowAndPull;
 
 struct FishingRun {
   int throws = 0;
