@@ -103,7 +103,9 @@ TEST_F(LevelContentTest, EveryLevelOfEveryFunnelIsPlayableWithTheBaseRope) {
       EXPECT_LE(fishKinds.size(), LevelTemplates::kMaxTargets);
       EXPECT_EQ(level.FishPositionInAquarium.size(), fishKinds.size()) << "one aquarium place per target";
       // The first level is the gentle introduction: one kind of fish.
-      if (index == 0) EXPECT_EQ(fishKinds.size(), 1u);
+      if (index == 0) {
+        EXPECT_EQ(fishKinds.size(), 1u);
+      }
       // The tutorial levels (the first two of every funnel) teach fish before rubbish.
       if (index < 2)
         EXPECT_EQ(rubbishSchools, 0);
@@ -250,10 +252,13 @@ TEST_F(LevelContentTest, EveryLevelCanBeWon) {
       // energy track. Running out of energy completes a bonus level anyway.
       const bool tutorial = index < 2;
       const float energy = tutorial ? baseEnergy : baseEnergy + energyTrack;
-      if (!level.IsBonus())
+      if (!level.IsBonus()) {
         EXPECT_TRUE(estimate.affordable(attempt.throwCosts, energy))
             << attempt.throwCosts.size() << " schools to throw at are too many for " << energy << " energy";
-      if (tutorial) EXPECT_EQ(attempt.netLevelNeeded, 0) << "a tutorial level needs no net upgrade";
+      }
+      if (tutorial) {
+        EXPECT_EQ(attempt.netLevelNeeded, 0) << "a tutorial level needs no net upgrade";
+      }
       GameController::_thisLevel = nullptr;
       world.destroyImmediately(*root);
     }
