@@ -532,7 +532,9 @@ std::vector<TargetSource> PlayerController::levelTargetSources() {
        level->gameObject().getComponentsInChildren<FishFlock::FishFlockController>(true)) {
     const FishFlock::FlockGfxProfile* profile = school->gfxProfile.get();
     if (!profile) continue;
-    for (const FishFlock::FishVisualData& entry : profile->fishDatas) {
+    const std::vector<int> fishOfEachType = profile->FishOfEachType(profile->fishesCount);
+    for (std::size_t type = 0; type < profile->fishDatas.size(); ++type) {
+      const FishFlock::FishVisualData& entry = profile->fishDatas[type];
       // The catchable's settings live on its template: read them from a copy made for the purpose.
       sc::GameObject* probe = world().instantiate(entry.targetSphereController);
       const TargetSphereController* target = probe ? probe->getComponent<TargetSphereController>() : nullptr;
@@ -546,8 +548,7 @@ std::vector<TargetSource> PlayerController::levelTargetSources() {
       source.isRubbish = dynamic_cast<const RubbishController*>(target) != nullptr;
       source.isRare = target->IsRare();
       source.targetAmount = entry.targetAmount;
-      source.percentageFromFlockAmount = entry.percentageFromFlockAmount;
-      source.fishesCount = profile->fishesCount;
+      source.fishOfThisKind = fishOfEachType[type];
       const bool speciesIcon = experienced && target->m_FishData;
       source.icon = speciesIcon ? target->m_FishData->Icon() : target->GetLevelLoopSprite(loop);
       if (experienced && !source.isRubbish && target->m_FishData && !target->m_FishData->SaveInfo().IsVisibleInGame) {
@@ -567,7 +568,7 @@ void PlayerController::BuildTargets(const std::vector<TargetSource>& sources) {
   catchedFishes.clear();
   const bool dynamicControl = RemoteConfigLoader::DynamicControlConfig.IsEnabled;
   for (const TargetSource& source : sources) {
-    const int available = static_cast<int>(source.percentageFromFlockAmount * static_cast<float>(source.fishesCount));
+    const int available = source.fishOfThisKind;
     if (source.isRubbish) {
       if (!rubbishData.contains(source.name))
         rubbishData.add(source.name, {0, source.targetAmount, source.icon, source.isRare, false});

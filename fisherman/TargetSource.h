@@ -1,6 +1,6 @@
 #pragma once
 // One entry of a school's profile as the catch targets read it: which object the school carries,
-// how many of the school it makes up and how many of it the level asks for.
+// how many fish of it the school holds and how many of it the level asks for.
 
 #include <string>
 
@@ -13,8 +13,8 @@ struct TargetSource {
   // False for a species the player may not see yet (experienced-fisher levels): a locked target.
   bool isVisible = true;
   int targetAmount = 0;
-  float percentageFromFlockAmount = 0.0f;
-  int fishesCount = 0;  // of the whole school
+  // The fish of this kind the school actually holds, as it hands its fish out by the shares.
+  int fishOfThisKind = 0;
   std::string icon;
 };
 

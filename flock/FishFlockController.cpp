@@ -288,24 +288,18 @@ FishData FishFlockController::CreateFish() {
 void FishFlockController::SpawnFishObjects() {
   if (!gfxProfile || gfxProfile->fishDatas.empty()) return;
   const std::vector<FishData> fishes = fishesData();
-  const int n = static_cast<int>(fishes.size());
-  float shareSum = 0.0f;
-  for (const FishVisualData& type : gfxProfile->fishDatas) shareSum += type.percentageFromFlockAmount;
-  if (shareSum <= 0.0f) shareSum = 1.0f;
-  std::size_t type = 0;
-  float boundary = gfxProfile->fishDatas[0].percentageFromFlockAmount / shareSum * static_cast<float>(n);
+  const std::vector<int> fishOfEachType = gfxProfile->FishOfEachType(static_cast<int>(fishes.size()));
   sc::Transform* parent = CatchableParent();
-  for (int k = 0; k < n; ++k) {
+  std::size_t k = 0;
+  for (std::size_t type = 0; type < fishOfEachType.size(); ++type) {
     const std::string& templateName = gfxProfile->fishDatas[type].targetSphereController;
-    const FishData& fish = fishes[static_cast<std::size_t>(k)];
-    if (sc::GameObject* object = world().instantiate(templateName, fish.position, sc::Quat(1, 0, 0, 0), parent)) {
-      object->setName(templateName);
-      object->transform().setLocalScale(object->transform().localScale() * fish.scale);
-      fishesTransforms_[static_cast<std::size_t>(k)] = object;
-    }
-    if (static_cast<float>(k) > boundary && type + 1 < gfxProfile->fishDatas.size()) {
-      ++type;
-      boundary += gfxProfile->fishDatas[type].percentageFromFlockAmount / shareSum * static_cast<float>(n);
+    for (int placed = 0; placed < fishOfEachType[type]; ++placed, ++k) {
+      const FishData& fish = fishes[k];
+      if (sc::GameObject* object = world().instantiate(templateName, fish.position, sc::Quat(1, 0, 0, 0), parent)) {
+        object->setName(templateName);
+        object->transform().setLocalScale(object->transform().localScale() * fish.scale);
+        fishesTransforms_[k] = object;
+      }
     }
   }
 }

@@ -67,6 +67,25 @@ std::shared_ptr<FlockGfxProfile> FlockGfxProfile::Load(const sc::AssetDatabase& 
   return profile;
 }
 
+std::vector<int> FlockGfxProfile::FishOfEachType(int schoolSize) const {
+  std::vector<int> counts(fishDatas.size(), 0);
+  if (fishDatas.empty()) return counts;
+  float shareSum = 0.0f;
+  for (const FishVisualData& type : fishDatas) shareSum += type.percentageFromFlockAmount;
+  if (shareSum <= 0.0f) shareSum = 1.0f;
+  const float n = static_cast<float>(schoolSize);
+  std::size_t type = 0;
+  float boundary = fishDatas[0].percentageFromFlockAmount / shareSum * n;
+  for (int k = 0; k < schoolSize; ++k) {
+    ++counts[type];
+    if (static_cast<float>(k) > boundary && type + 1 < fishDatas.size()) {
+      ++type;
+      boundary += fishDatas[type].percentageFromFlockAmount / shareSum * n;
+    }
+  }
+  return counts;
+}
+
 void validateSchoolProfiles(const sc::AssetDatabase& assets, std::vector<sc::AssetProblem>& problems) {
   for (const std::string& name : assets.names(FlockGfxProfile::kKind)) {
     std::shared_ptr<FlockGfxProfile> profile = FlockGfxProfile::Load(assets, name, problems);

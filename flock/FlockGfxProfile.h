@@ -48,6 +48,11 @@ struct FlockGfxProfile {
                                                std::vector<sc::AssetProblem>& problems);
   // As above; faults are logged.
   static std::shared_ptr<FlockGfxProfile> Load(const sc::AssetDatabase& assets, std::string_view name);
+
+  // How a school of schoolSize fish is handed out among fishDatas, in list order by a running
+  // boundary: type 0 until fish k passes share0 / sum * n, then the next type, and so on. The
+  // last type takes what is left, so the counts always add up to schoolSize.
+  std::vector<int> FishOfEachType(int schoolSize) const;
 };
 
 // `shoalcast validate`: every profile reads cleanly and has at least one fish type, each naming a

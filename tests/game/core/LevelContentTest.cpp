@@ -184,12 +184,9 @@ class Winnability {
   // As the school hands its fish out among its kinds, by their shares.
   static std::map<std::string, int> fishOfEachKind(const FishFlockController& school) {
     const auto& profile = *school.gfxProfile;
-    float shares = 0.0f;
-    for (const FishFlock::FishVisualData& type : profile.fishDatas) shares += type.percentageFromFlockAmount;
+    const std::vector<int> counts = profile.FishOfEachType(profile.fishesCount);
     std::map<std::string, int> fish;
-    for (const FishFlock::FishVisualData& type : profile.fishDatas)
-      fish[type.targetSphereController] += static_cast<int>(
-          std::floor(type.percentageFromFlockAmount / shares * static_cast<float>(profile.fishesCount)));
+    for (std::size_t type = 0; type < counts.size(); ++type) fish[profile.fishDatas[type].targetSphereController] += counts[type];
     return fish;
   }
 
@@ -221,6 +218,13 @@ class Winnability {
   const NetTransformController& net_;
 };
 
+std::map<std::string, int> targetsOf(PlayerController& fisherman, std::size_t levelIndex) {
+  fisherman.ListenLevelLoaded(static_cast<int>(levelIndex));
+  std::map<std::string, int> targets;
+  for (const auto& [kind, record] : fisherman.TargetFishes().entries()) targets[kind] = record.amount;
+  return targets;
+}
+
 TEST_F(LevelContentTest, EveryLevelCanBeWon) {
   PlayerController& fisherman = FishermanRig::Build(world, assets);
   sc::GameObject* netObject = world.instantiate("Net");
@@ -240,10 +244,15 @@ TEST_F(LevelContentTest, EveryLevelCanBeWon) {
       LevelData& level = *root->getComponent<LevelData>();
       // The targets as the fisherman builds them on the first pass through the funnel.
       GameController::_thisLevel = level;
-      fisherman.ListenLevelLoaded(static_cast<int>(index));
-      std::map<std::string, int> targets;
-      for (const auto& [kind, record] : fisherman.TargetFishes().entries()) targets[kind] = record.amount;
+      GameController::_levelSet = funnel.levelSet;
+      GameController::_currentUILevel = static_cast<int>(index) + 1;
+      const std::map<std::string, int> targets = targetsOf(fisherman, index);
       ASSERT_FALSE(targets.empty());
+      // However often the numbers have looped, a target never asks for more fish than swim.
+      GameController::_currentUILevel = static_cast<int>(index) + 1 + 20 * static_cast<int>(funnel.levelSet.size());
+      const Winnability::Attempt looped = estimate.plan(level, targetsOf(fisherman, index));
+      EXPECT_TRUE(looped.missing.empty()) << "a looped target outgrows its fish, e.g. "
+                                          << (looped.missing.empty() ? "" : looped.missing.begin()->first);
 
       const Winnability::Attempt attempt = estimate.plan(level, targets);
       EXPECT_TRUE(attempt.missing.empty()) << "too few fish within the base rope's reach, e.g. "
@@ -263,6 +272,8 @@ TEST_F(LevelContentTest, EveryLevelCanBeWon) {
       world.destroyImmediately(*root);
     }
   }
+  GameController::_levelSet.clear();
+  GameController::_currentUILevel = 1;
 }
 
 class LevelPlacementTest : public ::testing::Test {

@@ -126,8 +126,7 @@ TEST_F(AimAndThrowTest, AWinCheckWhileTheNextNetIsOutLeavesTheEnergyVerdictToTha
   Brindle::Gameplay::TargetSource cod;
   cod.name = "Cod";
   cod.targetAmount = 2;
-  cod.fishesCount = 10;
-  cod.percentageFromFlockAmount = 1.0f;
+  cod.fishOfThisKind = 10;
   fisherman.BuildTargets({cod});
   fisherman.currentEnergy = 3.0f;
   drag({270, 300}, {270, 380}, 0.3f);

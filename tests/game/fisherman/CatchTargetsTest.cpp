@@ -7,12 +7,11 @@ namespace {
 
 using Brindle::Gameplay::TargetSource;
 
-TargetSource fish(std::string name, int target, int schoolSize, float share = 1.0f, bool rare = false) {
+TargetSource fish(std::string name, int target, int fishOfTheKind, bool rare = false) {
   TargetSource s;
   s.name = std::move(name);
   s.targetAmount = target;
-  s.fishesCount = schoolSize;
-  s.percentageFromFlockAmount = share;
+  s.fishOfThisKind = fishOfTheKind;
   s.isRare = rare;
   s.icon = "Icon_" + s.name;
   return s;
@@ -32,7 +31,7 @@ TEST_F(CatchTargetsTest, LoopedLevelsAskForMoreButNeverAboveNinetyPercentOfTheKi
   struct Case {
     int level;
     int target;
-    int schoolSize;
+    int fishOfTheKind;
     int expected;
   };
   const Case cases[] = {
@@ -47,10 +46,10 @@ TEST_F(CatchTargetsTest, LoopedLevelsAskForMoreButNeverAboveNinetyPercentOfTheKi
   for (const Case& c : cases) {
     PlayerController& fisherman = createFisherman();
     playLevelNumber(c.level);
-    fisherman.BuildTargets({fish("Cod", c.target, c.schoolSize)});
+    fisherman.BuildTargets({fish("Cod", c.target, c.fishOfTheKind)});
     const auto* record = fisherman.TargetFishes().find("Cod");
     ASSERT_NE(record, nullptr);
-    EXPECT_EQ(record->amount, c.expected) << "level " << c.level << " target " << c.target << " of " << c.schoolSize;
+    EXPECT_EQ(record->amount, c.expected) << "level " << c.level << " target " << c.target << " of " << c.fishOfTheKind;
   }
 }
 
@@ -61,8 +60,7 @@ TEST_F(CatchTargetsTest, EntriesOfOneKindAddUpInFirstSeenOrderAndRubbishIsKeptAp
   bottle.isRubbish = true;
   TargetSource secondBottle = bottle;
   secondBottle.targetAmount = 7;
-  fisherman.BuildTargets({fish("Cod", 2, 20, 0.5f), bottle, fish("Tuna", 1, 8, 0.25f, true),
-                          fish("Cod", 3, 10, 1.0f), secondBottle});
+  fisherman.BuildTargets({fish("Cod", 2, 10), bottle, fish("Tuna", 1, 2, true), fish("Cod", 3, 10), secondBottle});
   const auto& targets = fisherman.TargetFishes().entries();
   ASSERT_EQ(targets.size(), 2u);
   EXPECT_EQ(targets[0].first, "Cod");
@@ -81,7 +79,7 @@ TEST_F(CatchTargetsTest, OnTheAlternativeFunnelARareTargetKeepsItsAmountOnLoops)
   Brindle::Gameplay::RemoteConfigLoader::AltFunnelConfig.IsEnabled = true;
   PlayerController& fisherman = createFisherman();
   playLevelNumber(4);
-  fisherman.BuildTargets({fish("Tuna", 4, 20, 1.0f, true), fish("Cod", 4, 20)});
+  fisherman.BuildTargets({fish("Tuna", 4, 20, true), fish("Cod", 4, 20)});
   EXPECT_EQ(fisherman.TargetFishes().find("Tuna")->amount, 4);
   EXPECT_EQ(fisherman.TargetFishes().find("Cod")->amount, 6);
 }

@@ -116,6 +116,26 @@ TEST_F(FishFlockControllerTest, TypesAreHandedOutByTheirSharesInListOrder) {
   for (const FishVisualData& type : school.gfxProfile->fishDatas) EXPECT_EQ(type.catchedAmount, 0);
 }
 
+TEST(FlockGfxProfileTest, TheCountsOfEachTypeAreTheOnesTheSchoolHandsOut) {
+  struct Case {
+    std::vector<float> shares;
+    int schoolSize;
+    std::vector<int> expected;
+  };
+  const Case cases[] = {
+      {{1.0f, 1.0f}, 10, {7, 3}},
+      {{1.0f, 0.5f, 0.25f}, 28, {18, 8, 2}},  // shares that do not sum to 1
+      {{1.0f}, 30, {30}},
+      {{0.0f, 1.0f}, 5, {2, 3}},  // the walk moves on only after fish k passes the boundary
+      {{1.0f, 1.0f}, 0, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    FishFlock::FlockGfxProfile profile;
+    for (float share : c.shares) profile.fishDatas.push_back({"Cod", 1, share, 0});
+    EXPECT_EQ(profile.FishOfEachType(c.schoolSize), c.expected) << c.schoolSize << " fish";
+  }
+}
+
 TEST_F(FishFlockControllerTest, ADetachedFishStopsBeingPlacedButStaysInTheSchool) {
   FishFlockController& school = createSchool();
   run(2);

@@ -49,8 +49,7 @@ inline TargetSource fishTarget(const std::string& name, int amount, bool rare = 
   source.icon = "Icon_" + name;
   source.targetAmount = amount;
   source.isRare = rare;
-  source.fishesCount = 1000;
-  source.percentageFromFlockAmount = 1.0f;
+  source.fishOfThisKind = 1000;
   return source;
 }
 

@@ -61,8 +61,7 @@ TargetSource target(const std::string& name, int amount) {
   TargetSource source;
   source.name = name;
   source.targetAmount = amount;
-  source.fishesCount = 20;
-  source.percentageFromFlockAmount = 1.0f;
+  source.fishOfThisKind = 20;
   source.icon = "Icon_" + name;
   return source;
 }

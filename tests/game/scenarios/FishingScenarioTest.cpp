@@ -150,8 +150,7 @@ Brindle::Gameplay::TargetSource target(const std::string& name, int amount) {
   Brindle::Gameplay::TargetSource source;
   source.name = name;
   source.targetAmount = amount;
-  source.fishesCount = 20;
-  source.percentageFromFlockAmount = 1.0f;
+  source.fishOfThisKind = 20;
   return source;
 }
 
