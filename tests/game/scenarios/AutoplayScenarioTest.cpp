@@ -1,16 +1,20 @@
 // The built-in player through the real program: `shoalcast --headless --autoplay --seconds S` on a
 // fresh save folder plays level after level through the screens and offers, and the store keeps
-// every level it won.
+// every level it won. An hour of play runs the built program in a process of its own, as a user
+// starts it.
 
 #include "app/Program.h"
 #include "core/GameController.h"
 #include "core/RemoteConfigLoader.h"
 #include "engine/core/Log.h"
+#include "tests/app/AppTestSupport.h"
 #include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -40,6 +44,17 @@ struct AutoplayRun {
       if (std::regex_match(line, match, won)) numbers.push_back(std::stoi(match[1]));
     return numbers;
   }
+  // The most attempts any one level took before it was won (or before the run ended).
+  int mostAttemptsAtOneLevel() const {
+    static const std::regex result(R"(^Autoplay: level (\d+) (won|failed), )");
+    std::map<int, int> attempts;
+    std::smatch match;
+    for (const std::string& line : log)
+      if (std::regex_search(line, match, result)) ++attempts[std::stoi(match[1])];
+    int most = 0;
+    for (const auto& [level, count] : attempts) most = std::max(most, count);
+    return most;
+  }
 };
 
 class AutoplayScenarioTest : public ::testing::Test {
@@ -56,12 +71,28 @@ class AutoplayScenarioTest : public ::testing::Test {
                                       out, errors);
       run.log = log.lines();
     }
-    std::ostringstream out, errors;
-    sc::Program::run({"prefs", "--save-dir", (folder.path() / saveFolder).string()}, out, errors);
-    run.prefs = nlohmann::json::parse(out.str(), nullptr, false);
+    run.prefs = storeOf(saveFolder);
     GameController::ResetStaticState();
     RemoteConfigLoader::ResetToDefaults();
     return run;
+  }
+
+  AutoplayRun playInItsOwnProcess(double seconds, const std::string& saveFolder) {
+    sc::app_test::ChildProgram game({"--headless", "--autoplay", "--seconds", std::to_string(seconds), "--save-dir",
+                                     (folder.path() / saveFolder).string()},
+                                    sc::app_test::quietEnvironment(folder.path()));
+    AutoplayRun run;
+    run.exitCode = game.finish();
+    std::istringstream output(game.output);
+    for (std::string line; std::getline(output, line);) run.log.push_back(line);
+    run.prefs = storeOf(saveFolder);
+    return run;
+  }
+
+  nlohmann::json storeOf(const std::string& saveFolder) {
+    std::ostringstream out, errors;
+    sc::Program::run({"prefs", "--save-dir", (folder.path() / saveFolder).string()}, out, errors);
+    return nlohmann::json::parse(out.str(), nullptr, false);
   }
 
   // Every level number won is 1, 2, 3, ... in turn, the store is at the next one (or still at the
@@ -97,12 +128,13 @@ TEST_F(AutoplayScenarioTest, TenMinutesOfPlayWinLevelsInTurnAndAnswerBothOffers)
   EXPECT_TRUE(run.logs("Autoplay: bought "));
 }
 
-// Half an hour of game time takes about three minutes on a quiet machine: run it on purpose with
-// --gtest_also_run_disabled_tests.
-TEST_F(AutoplayScenarioTest, DISABLED_HalfAnHourOfPlayWinsFifteenLevels) {
-  const AutoplayRun run = play(1800.0, "save");
+// An hour of game time (about four minutes): the later levels loop with growing targets, and the
+// player keeps winning them after buying upgrades; no level holds it up for long.
+TEST_F(AutoplayScenarioTest, AnHourOfPlayKeepsWinningLevels) {
+  const AutoplayRun run = playInItsOwnProcess(3600.0, "save");
   EXPECT_EQ(run.exitCode, 0);
-  expectProgressKept(run, 15);
+  expectProgressKept(run, 40);
+  EXPECT_LE(run.mostAttemptsAtOneLevel(), 12);
   EXPECT_TRUE(run.logs("Autoplay: out-of-energy panel answered: "));
   EXPECT_TRUE(run.logs("Autoplay: level-complete offer answered: "));
 }
