@@ -30,6 +30,10 @@ using Brindle::Gameplay::TargetSphereController;
 using Kestrel::FishTank::FishData;
 
 constexpr sc::Color kUndiscoveredColor{0.08f, 0.1f, 0.14f, 1.0f};
+// A school's fish are drawn at this many times the size its random scale picks, so that they read
+// from the shore; their bodies are that much smaller in their own units, so a net reaches and
+// holds exactly the same fish as before. A power of two keeps the bodies' sizes exact.
+constexpr float kFishLookScale = 2.0f;
 
 sc::art::FishShape shapeNamed(std::string_view name) {
   for (sc::art::FishShape shape : sc::art::kFishShapes)
@@ -67,7 +71,7 @@ void registerSpecies(sc::World& world, const sc::AssetDatabase& assets) {
       sc::GameObject& root = sc::art::buildFish(w, parent, look);
       root.setName(fish->assetName);
       auto& target = root.addComponent<TargetSphereController>();
-      addBody(root, target, 0.2f, 1.0f);
+      addBody(root, target, 0.2f / kFishLookScale, 1.0f / kFishLookScale);
       target.m_FishData = fish;
       target.isRare = fish->catchable.isRare;
       target.minNeLevelToCatch = fish->catchable.minNetLevelToCatch;
@@ -97,6 +101,7 @@ void registerSchools(sc::World& world, const sc::AssetDatabase& assets) {
       school.FishMovementAxis = FishMovementAxis::XZ;
       school.swimmingAreaHeight = 0.0f;
       school.swimmingOffsetDepth = 0.3f;
+      school.scale *= kFishLookScale;
       return root;
     });
   }

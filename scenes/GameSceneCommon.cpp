@@ -8,6 +8,8 @@
 #include "engine/core/World.h"
 #include "engine/math/Rotation.h"
 #include "engine/art/ArtPrefabs.h"
+#include "engine/art/Scenery.h"
+#include "engine/art/WaterMotion.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleEffect.h"
@@ -55,8 +57,22 @@ void addScenery(sc::World& world) {
   settings.fogColor = kSky;
   settings.fogDensity = 0.012f;
 
-  sc::art::buildShoreline(world).transform().setPosition({0.0f, 0.0f, FishermanRig::kFishermanPosition.z});
-  sc::art::buildSeaBed(world).transform().setPosition({0.0f, -2.5f, 20.0f});
+  const float waterLine = FishermanRig::kFishermanPosition.z;
+  sc::art::buildShoreline(world).transform().setPosition({0.0f, 0.0f, waterLine});
+  // The bed runs on from where the beach's slope ends under the water, at its own depth below the
+  // surface, so that nothing but sea shows through the water.
+  sc::art::buildSeaBed(world).transform().setPosition({0.0f, 0.0f, waterLine + sc::art::ShoreSettings{}.underwater});
+}
+
+// What swims under the fishing water takes on the sea's colour with depth, so a school just under
+// the surface reads clearly while the sea bed far below fades into deep blue.
+void colourUnderTheWater(sc::World& world) {
+  const sc::GameObject* water = world.findWithTag("Water");
+  const sc::art::WaterMotion* surface = water ? water->getComponentInChildren<sc::art::WaterMotion>() : nullptr;
+  if (!surface) return;
+  const sc::Vec3 rest = surface->transform().position();
+  world.system<sc::RenderSystem>().settings().underwater =
+      sc::art::underwaterOf(surface->settings(), rest.y, {rest.x, rest.z});
 }
 
 }  // namespace
@@ -81,6 +97,7 @@ void buildGameSceneCommon(sc::World& world) {
 
   // The fisherman prepares each level (targets, energy) before the screens start level number 1.
   FishermanRig::Build(world, assets);
+  colourUnderTheWater(world);
   buildGameInterface(world);
 
   sc::GameObject& confetti = world.createObject("Confetti");

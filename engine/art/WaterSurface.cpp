@@ -50,6 +50,17 @@ float waterHeightLimit(const std::vector<WaterWave>& waves) {
   return limit;
 }
 
+UnderwaterSettings underwaterOf(const WaterSettings& settings, float surfaceLevel, Vec2 center) {
+  UnderwaterSettings water;
+  water.enabled = true;
+  water.surfaceLevel = surfaceLevel;
+  water.areaMin = center - settings.size * 0.5f;
+  water.areaMax = center + settings.size * 0.5f;
+  water.color = settings.body;
+  water.density = settings.murk;
+  return water;
+}
+
 Mesh buildWaterSurface(const WaterSettings& settings) {
   Mesh mesh = Mesh::grid(settings.size, settings.cells, settings.cells);
   mesh.setName("Water");

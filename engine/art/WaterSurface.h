@@ -5,6 +5,7 @@
 
 #include "engine/math/Types.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderSettings.h"
 
 #include <vector>
 
@@ -20,8 +21,12 @@ struct WaterWave {
 struct WaterSettings {
   Vec2 size{60.0f, 60.0f};
   int cells = 48;
-  Color deep = {0.05f, 0.36f, 0.62f, 0.82f};
-  Color crest = {0.55f, 0.85f, 0.95f, 0.72f};
+  // The surface is thin enough to see what swims just under it; the water below gives the depth
+  // its colour (`body`, as lit, thickening by `murk` per unit of depth: see UnderwaterSettings).
+  Color deep = {0.05f, 0.36f, 0.62f, 0.45f};
+  Color crest = {0.55f, 0.85f, 0.95f, 0.6f};
+  Color body = {0.1f, 0.45f, 0.8f, 1.0f};
+  float murk = 1.2f;
   std::vector<WaterWave> waves = defaultWaves();
 
   static std::vector<WaterWave> defaultWaves();
@@ -30,6 +35,10 @@ struct WaterSettings {
 Mesh buildWaterSurface(const WaterSettings& settings = {});
 // Vertices keep their x and z; heights, normals and colours are those of the surface at `seconds`.
 void animateWater(Mesh& mesh, float seconds, const WaterSettings& settings = {});
+
+// The body of water under a surface of these settings whose rest level is `surfaceLevel` and whose
+// centre is `center` on the ground (x, z).
+UnderwaterSettings underwaterOf(const WaterSettings& settings, float surfaceLevel, Vec2 center);
 
 // Height of the surface above its rest level, and its unit normal, at a ground point.
 float waterHeightAt(Vec2 groundPoint, float seconds, const std::vector<WaterWave>& waves);

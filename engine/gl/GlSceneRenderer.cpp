@@ -120,6 +120,7 @@ GlSceneRenderer::ViewSetup GlSceneRenderer::setupFor(const CameraView& view, con
   setup.fog = settings.fogEnabled;
   setup.fogColor = rgb(settings.fogColor);
   setup.fogDensity = settings.fogDensity;
+  setup.underwater = settings.underwater;
   const Light* light = frame.lights.empty() ? nullptr : frame.lights.front();
   if (!light) return setup;
   setup.toLight = -glm::normalize(light->direction());
@@ -323,6 +324,12 @@ void GlSceneRenderer::prepare(GlShaderProgram& program, const ViewSetup& setup, 
   program.setInt("uFogOn", setup.fog ? 1 : 0);
   program.setVector("uFogColor", setup.fogColor);
   program.setFloat("uFogDensity", setup.fogDensity);
+  const UnderwaterSettings& water = setup.underwater;
+  program.setInt("uWaterOn", water.enabled ? 1 : 0);
+  program.setFloat("uWaterLevel", water.surfaceLevel);
+  program.setVector("uWaterArea", Vec4(water.areaMin, water.areaMax));
+  program.setVector("uWaterColor", rgb(water.color));
+  program.setFloat("uWaterDensity", water.density);
 }
 
 void GlSceneRenderer::applyState(const Item& item) {

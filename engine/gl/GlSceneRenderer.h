@@ -79,6 +79,7 @@ class GlSceneRenderer {
     bool fog = false;
     Vec3 fogColor{0.0f};
     float fogDensity = 0.0f;
+    UnderwaterSettings underwater;
   };
 
   void clear(const CameraView& view);

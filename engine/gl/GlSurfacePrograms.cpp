@@ -58,6 +58,11 @@ uniform int uOrthographic;
 uniform int uFogOn;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
+uniform int uWaterOn;
+uniform float uWaterLevel;
+uniform vec4 uWaterArea;
+uniform vec3 uWaterColor;
+uniform float uWaterDensity;
 
 out vec4 fragColor;
 
@@ -69,6 +74,16 @@ vec3 fogged(vec3 color) {
   if (uFogOn == 0) return color;
   float amount = dot(vWorldPosition - uEyePosition, uViewForward) * uFogDensity;
   return mix(uFogColor, color, exp(-amount * amount));
+}
+
+// Below the water's surface, inside its area (min x, min z, max x, max z), the deeper the bluer.
+vec3 submerged(vec3 color) {
+  if (uWaterOn == 0) return color;
+  vec2 ground = vWorldPosition.xz;
+  if (any(lessThan(ground, uWaterArea.xy)) || any(greaterThan(ground, uWaterArea.zw))) return color;
+  float depth = uWaterLevel - vWorldPosition.y;
+  if (depth <= 0.0) return color;
+  return mix(color, uWaterColor, 1.0 - exp(-depth * uWaterDensity));
 }
 
 vec4 albedo() {
@@ -112,14 +127,14 @@ void main() {
   vec3 n = surfaceNormal();
   float facing = max(dot(n, uToLight), 0.0);
   vec3 light = uAmbient + uLightColor * facing * lightReaching(facing);
-  fragColor = vec4(fogged(surface.rgb * light), surface.a);
+  fragColor = vec4(fogged(submerged(surface.rgb * light)), surface.a);
 }
 )";
 
 constexpr const char* kUnlitMain = R"(
 void main() {
   vec4 surface = albedo();
-  fragColor = vec4(fogged(surface.rgb), surface.a);
+  fragColor = vec4(fogged(submerged(surface.rgb)), surface.a);
 }
 )";
 

@@ -6,6 +6,8 @@
 //   uToLight, uLightColor, uAmbient                                 light (colour times intensity)
 //   uShadowsOn, uShadowMatrix, uShadowStrength, uShadowMap          shadows (texture unit 0)
 //   uFogOn, uFogColor, uFogDensity                                  exponential-squared fog
+//   uWaterOn, uWaterLevel, uWaterArea, uWaterColor, uWaterDensity   the colour of a body of water
+//                                                                   on what lies under its surface
 //   _BaseColor, _MainTex (texture unit 1), uFlat, uReceiveShadows   the surface
 // A single draw is placed by uModel and uNormalMatrix; instanced draws by a ShaderLibrary
 // placement reading the instance buffer at binding 0.

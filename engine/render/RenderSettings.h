@@ -8,6 +8,20 @@
 
 namespace sc {
 
+// A body of water: whatever is drawn below its surface level, inside its ground area, takes on
+// the water's colour with depth, by 1 - e^(-depth * density). Something just under the surface
+// keeps most of its own colour; the bed far below shows as the sea itself.
+struct UnderwaterSettings {
+  bool enabled = false;
+  float surfaceLevel = 0.0f;
+  // The area on the ground (x, z) the water covers.
+  Vec2 areaMin{0.0f};
+  Vec2 areaMax{0.0f};
+  // As lit: the colour the deep water shows.
+  Color color{0.1f, 0.45f, 0.8f, 1.0f};
+  float density = 1.0f;
+};
+
 struct RenderSettings {
   static constexpr float kShadowDistanceOn = 50.0f;
 
@@ -17,6 +31,7 @@ struct RenderSettings {
   // Exponential-squared fog density per world unit.
   float fogDensity = 0.01f;
   float shadowDistance = kShadowDistanceOn;
+  UnderwaterSettings underwater;
 
   bool shadowsEnabled() const { return shadowDistance > 0.0f; }
   void setShadowsEnabled(bool on) { shadowDistance = on ? kShadowDistanceOn : 0.0f; }
