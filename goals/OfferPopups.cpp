@@ -23,29 +23,57 @@ namespace {
 
 namespace Keys = Kestrel::Distribution::LocKeys;
 
-constexpr Placement kCard{{0.5f, 0.55f}, {0.0f, 0.0f}, {940.0f, 900.0f}};
-constexpr Placement kMainButton{{0.5f, 0.285f}, {0.0f, 0.0f}, {760.0f, 170.0f}};
-constexpr Placement kMinorButton{{0.5f, 0.095f}, {0.0f, 0.0f}, {560.0f, 120.0f}};
+// The card reads from the top: title, the offer's picture on a plate, what the offer gives, the
+// video button and the way out. The pieces hang from the card's top or stand on its bottom; the
+// description fills the band between the picture and the main button.
+constexpr Placement kCard{{0.5f, 0.525f}, {0.0f, 0.0f}, {940.0f, 960.0f}};
+constexpr Placement kTitle{{0.5f, 1.0f}, {0.0f, -25.0f}, {840.0f, 140.0f}};
+constexpr Placement kPicture{{0.5f, 1.0f}, {0.0f, -180.0f}, {180.0f, 180.0f}};
+constexpr Placement kMainButton{{0.5f, 0.0f}, {0.0f, 205.0f}, {760.0f, 170.0f}};
+constexpr Placement kMinorButton{{0.5f, 0.0f}, {0.0f, 35.0f}, {560.0f, 120.0f}};
+constexpr float kDescriptionBottom = 400.0f / 960.0f;
+constexpr float kDescriptionTop = 585.0f / 960.0f;
 constexpr int kTitleSize = 84;
+constexpr int kDescriptionSize = 58;
 constexpr int kMainButtonText = 70;
 constexpr int kMinorButtonText = 52;
+// The plate has the colours of the upgrade cards, whose icons the offers show.
+constexpr sc::Color kPlate{0.13f, 0.42f, 0.72f, 1.0f};
+constexpr float kPlateCorner = 44.0f;
+constexpr float kPlateBorder = 5.0f;
+constexpr float kPictureMargin = 22.0f;
+
+constexpr std::string_view kNetPicture = "icons/items/UpgradeNet";
+constexpr std::string_view kEnergyPicture = "icons/items/UpgradeEnergy";
+
+// Long translations shrink rather than run off the card.
+sc::Text& fitInside(sc::Text& label, int smallest) {
+  label.setBestFit(true, smallest);
+  return label;
+}
 
 sc::RectTransform& addCardTitle(sc::RectTransform& card, std::string_view key) {
-  sc::RectTransform& title = addPlaced(card, "Title", {{0.5f, 0.9f}, {0.0f, 0.0f}, {860.0f, 150.0f}});
-  addTranslatedLabel(title, "Text", key, kTitleSize, Palette::kGold);
+  sc::RectTransform& title = addPlaced(card, "Title", kTitle);
+  fitInside(addTranslatedLabel(title, "Text", key, kTitleSize, Palette::kGold), kTitleSize / 2);
   return title;
 }
 
-sc::RectTransform& addCardIcon(sc::RectTransform& card, std::string_view spriteName) {
-  sc::RectTransform& icon = addPlaced(card, "Icon", {{0.5f, 0.7f}, {0.0f, 0.0f}, {150.0f, 150.0f}});
-  addKitImage(icon, spriteName).setRaycastTarget(false);
-  return icon;
+// An upgrade's icon on a plate: what the video gives.
+sc::RectTransform& addCardPicture(sc::RectTransform& card, std::string_view sprite) {
+  sc::RectTransform& plate = addPlaced(card, "Icon", kPicture);
+  addRoundedPanel(plate, kPlate, kPlateCorner, kPlateBorder).setRaycastTarget(false);
+  sc::RectTransform& icon = addStretched(plate, "Picture", kPictureMargin);
+  sc::Image& image = icon.gameObject().addComponent<sc::Image>();
+  image.setSprite({std::string(sprite), {128.0f, 128.0f}, sc::Vec4(0.0f)});
+  image.setPreserveAspect(true);
+  image.setRaycastTarget(false);
+  return plate;
 }
 
-// Between the main button and `top`, a fraction of the card's height.
-sc::RectTransform& addDescriptionArea(sc::RectTransform& card, float top) {
+// Between the picture and the main button.
+sc::RectTransform& addDescriptionArea(sc::RectTransform& card) {
   sc::RectTransform& area = card.addChild("Description");
-  area.setAnchors({0.06f, 0.39f}, {0.94f, top});
+  area.setAnchors({0.06f, kDescriptionBottom}, {0.94f, kDescriptionTop});
   area.setSizeDelta({0.0f, 0.0f});
   return area;
 }
@@ -73,10 +101,12 @@ PopupParts<Controller> addPopup(sc::RectTransform& popups, std::string holderNam
 
 void buildOutOfEnergyPanel(sc::RectTransform& popups) {
   auto [panel, body, card] =
-      addPopup<RV_OutOfEnergyPanelController>(popups, "OutOfEnergyOffer", "OutOfEnergyPanel", Keys::LevelFailed);
+      addPopup<RV_OutOfEnergyPanelController>(popups, "OutOfEnergyOffer", "OutOfEnergyPanel", Keys::OutOfEnergy);
   panel.content = body;
   panel.initialPlayerData = Data::InitialPlayerDataScriptableObject::Load(Gameplay::Runtime::assets());
-  panel._description = addLabel(addDescriptionArea(card, 0.8f), "Text", 58, sc::UiAlignment::Center);
+  addCardPicture(card, kEnergyPicture);
+  panel._description = fitInside(addLabel(addDescriptionArea(card), "Text", kDescriptionSize, sc::UiAlignment::Center),
+                                 kDescriptionSize / 2);
   panel.requestVideoButton =
       addTranslatedButton(card, "OutOfEnergyVideoButton", "ButtonGreen", kMainButton, Keys::Revive, kMainButtonText);
   panel.tryAgainButton =
@@ -89,8 +119,8 @@ void buildNetTooSmallOffer(sc::RectTransform& popups) {
   auto [popup, body, card] =
       addPopup<RV_NetTooSmallPopup>(popups, "NetTooSmallOffer", "NetTooSmallOfferPanel", Keys::NetTooSmall);
   popup._content = body;
-  addCardIcon(card, "Badge");
-  addTranslatedLabel(addDescriptionArea(card, 0.6f), "Text", Keys::BiggerNet, 58);
+  addCardPicture(card, kNetPicture);
+  fitInside(addTranslatedLabel(addDescriptionArea(card), "Text", Keys::BiggerNet, kDescriptionSize), kDescriptionSize / 2);
   popup._requestVideoButton = addTranslatedButton(card, "NetTooSmallVideoButton", "ButtonGreen", kMainButton,
                                                   Keys::WatchVideo, kMainButtonText);
   popup._noThanksButton = addTranslatedButton(card, "NetTooSmallNoThanksButton", "ButtonGrey", kMinorButton,
@@ -101,7 +131,7 @@ void buildPlainNetTooSmallPopup(sc::RectTransform& popups) {
   auto [popup, body, card] =
       addPopup<NetTooSmallPopup>(popups, "NetTooSmallPlainPopup", "NetTooSmallPlainPanel", Keys::NetTooSmall);
   popup._content = body;
-  addCardIcon(card, "Badge");
+  addCardPicture(card, kNetPicture);
   popup._upgradeButton =
       addTranslatedButton(card, "NetTooSmallUpgradeButton", "ButtonGreen", kMainButton, Keys::Upgrade, kMainButtonText);
   popup._lockedUpgradeButton = addTranslatedButton(card, "NetTooSmallLockedButton", "ButtonGrey", kMainButton,

@@ -28,7 +28,7 @@ sc::RectTransform& addOfferBackdrop(sc::RectTransform& holder, std::string name)
 
 sc::RectTransform& addOfferCard(sc::RectTransform& parent, const Placement& placement) {
   sc::RectTransform& card = addPlaced(parent, "Card", placement);
-  addRoundedPanel(card, Palette::kPanel, kCardCorner, kCardBorder);
+  addRoundedPanel(card, Palette::kCard, kCardCorner, kCardBorder);
   return card;
 }
 

@@ -49,7 +49,7 @@ sc::Text& addReward(sc::RectTransform& panel) {
 RubbishTaskController& buildRubbishTaskPanel(sc::World& world, sc::RectTransform& parent) {
   sc::ConstructionScope scope(world);
   sc::RectTransform& panel = addStretched(parent, "RubbishTaskPanel");
-  addRoundedPanel(panel, Palette::kPanel, 36.0f, 5.0f).setRaycastTarget(false);
+  addRoundedPanel(panel, Palette::kCard, 36.0f, 5.0f).setRaycastTarget(false);
   RubbishTaskController& task = panel.gameObject().addComponent<RubbishTaskController>();
 
   sc::RectTransform& title = addPlaced(panel, "Title", {{0.5f, 1.0f}, {0.0f, -16.0f}, {860.0f, 80.0f}});

@@ -150,7 +150,7 @@ void addMissionIntroduction(sc::RectTransform& popups) {
   sc::Image& shade = screen.gameObject().addComponent<sc::Image>();
   shade.setColor(Palette::kShade);
   sc::RectTransform& panel = addPlaced(screen, "Panel", {{0.5f, 0.5f}, {0.0f, 0.0f}, {880.0f, 760.0f}});
-  addRoundedPanel(panel, Palette::kPanel, 48.0f, 6.0f);
+  addRoundedPanel(panel, Palette::kCard, 48.0f, 6.0f);
   auto& intro = screen.gameObject().addComponent<FirstTimeRubbishMissionController>();
 
   sc::RectTransform& title = addPlaced(panel, "Title", {{0.5f, 1.0f}, {0.0f, -40.0f}, {800.0f, 110.0f}});

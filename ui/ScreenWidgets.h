@@ -28,6 +28,8 @@ struct Placement {
 
 namespace Palette {
 inline constexpr sc::Color kPanel{0.07f, 0.17f, 0.29f, 0.82f};
+// The panel's look, opaque: a popup's card hides what lies under it.
+inline constexpr sc::Color kCard{0.06f, 0.15f, 0.27f, 1.0f};
 inline constexpr sc::Color kPanelBorder{1.0f, 0.84f, 0.36f, 1.0f};
 inline constexpr sc::Color kText{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr sc::Color kGold{1.0f, 0.83f, 0.30f, 1.0f};
