@@ -30,10 +30,10 @@ using Brindle::Gameplay::TargetSphereController;
 using Kestrel::FishTank::FishData;
 
 constexpr sc::Color kUndiscoveredColor{0.08f, 0.1f, 0.14f, 1.0f};
-// A school's fish are drawn at this many times the size its random scale picks, so that they read
-// from the shore; their bodies are that much smaller in their own units, so a net reaches and
-// holds exactly the same fish as before. A power of two keeps the bodies' sizes exact.
+// How many times the size its school's random scale picks a fish or a piece of rubbish is drawn
+// at, so that it reads from the shore (see addBody).
 constexpr float kFishLookScale = 2.0f;
+constexpr float kRubbishLookScale = 4.0f;
 
 sc::art::FishShape shapeNamed(std::string_view name) {
   for (sc::art::FishShape shape : sc::art::kFishShapes)
@@ -53,10 +53,13 @@ std::shared_ptr<sc::Material> tinted(sc::World& world, sc::Color color, std::str
   return material;
 }
 
-// The capsule lies along the body, which faces +z.
-void addBody(sc::GameObject& root, TargetSphereController& target, float radius, float length) {
+// The capsule lies along the body, which faces +z. The root is drawn at `lookScale` times its size
+// and the capsule is that much smaller in the root's units, so a net reaches and holds exactly
+// what it would at the plain size; a power of two keeps the capsule's world size exact.
+void addBody(sc::GameObject& root, TargetSphereController& target, float radius, float length, float lookScale = 1.0f) {
+  root.transform().setLocalScale(sc::Vec3(lookScale));
   target._collider = sc::Ref<sc::CapsuleCollider>(
-      root.addComponent<sc::CapsuleCollider>(radius, length, sc::CapsuleCollider::Axis::Z));
+      root.addComponent<sc::CapsuleCollider>(radius / lookScale, length / lookScale, sc::CapsuleCollider::Axis::Z));
   target.meshRenderer = sc::Ref<sc::MeshRenderer>(visualRenderer(root));
 }
 
@@ -71,7 +74,7 @@ void registerSpecies(sc::World& world, const sc::AssetDatabase& assets) {
       sc::GameObject& root = sc::art::buildFish(w, parent, look);
       root.setName(fish->assetName);
       auto& target = root.addComponent<TargetSphereController>();
-      addBody(root, target, 0.2f / kFishLookScale, 1.0f / kFishLookScale);
+      addBody(root, target, 0.2f, 1.0f, kFishLookScale);
       target.m_FishData = fish;
       target.isRare = fish->catchable.isRare;
       target.minNeLevelToCatch = fish->catchable.minNetLevelToCatch;
@@ -101,7 +104,6 @@ void registerSchools(sc::World& world, const sc::AssetDatabase& assets) {
       school.FishMovementAxis = FishMovementAxis::XZ;
       school.swimmingAreaHeight = 0.0f;
       school.swimmingOffsetDepth = 0.3f;
-      school.scale *= kFishLookScale;
       return root;
     });
   }
@@ -130,7 +132,7 @@ void registerRubbish(sc::World& world) {
       root.setName(templateName);
       auto& rubbish = root.addComponent<RubbishController>();
       rubbish.variationSprites.push_back(icon);
-      addBody(root, rubbish, 0.3f, 0.8f);
+      addBody(root, rubbish, 0.3f, 0.8f, kRubbishLookScale);
       return root;
     });
   }

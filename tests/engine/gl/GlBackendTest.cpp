@@ -76,6 +76,36 @@ TEST_F(GlBackendTest, FogFadesFarSurfacesToTheFogColour) {
   EXPECT_PRED3(looksLike, pixelAt(drawn(), cx, cy), (Rgb{0, 255, 0}), 2) << "35 units at density 0.1 is all fog";
 }
 
+// Seen from above: red tops just under, far under, above the surface and beyond the water's area.
+TEST_F(GlBackendTest, WhatLiesUnderTheWaterTakesItsColourWithDepthInsideItsAreaOnly) {
+  Camera& view = camera({0, 12, -1}, {0, 0, 0}, kBlue);
+  UnderwaterSettings& water = render().settings().underwater;
+  water.surfaceLevel = 0.0f;
+  water.areaMin = {-4.0f, -2.0f};
+  water.areaMax = {1.5f, 2.0f};
+  water.color = Color(0.0f, 1.0f, 0.0f);
+  water.density = 1.0f;
+  const auto top = [&](float x, float depth) {
+    box({x, -depth - 0.5f, 0}, Vec3(1.0f), material(Color(1, 0, 0), "Unlit"));
+    return pixelOf(view, {x, -depth, 0});
+  };
+  const auto [shallowX, shallowY] = top(-3.0f, 0.1f);
+  const auto [deepX, deepY] = top(-1.0f, 3.0f);
+  const auto [dryX, dryY] = top(0.8f, -0.5f);
+  const auto [beyondX, beyondY] = top(3.0f, 3.0f);
+
+  water.enabled = false;
+  const TextureImage plain = drawn();
+  for (const auto& [x, y] : {std::pair{shallowX, shallowY}, {deepX, deepY}, {dryX, dryY}, {beyondX, beyondY}})
+    EXPECT_EQ(pixelAt(plain, x, y), (Rgb{255, 0, 0}));
+  water.enabled = true;
+  const TextureImage image = drawn();
+  EXPECT_PRED3(looksLike, pixelAt(image, shallowX, shallowY), (Rgb{231, 24, 0}), 3) << "a tenth of a unit deep";
+  EXPECT_PRED3(looksLike, pixelAt(image, deepX, deepY), (Rgb{13, 242, 0}), 3) << "three units deep";
+  EXPECT_EQ(pixelAt(image, dryX, dryY), (Rgb{255, 0, 0})) << "above the surface";
+  EXPECT_EQ(pixelAt(image, beyondX, beyondY), (Rgb{255, 0, 0})) << "outside the water's area";
+}
+
 // The near pane is made first, so drawing in creation order would put it underneath.
 TEST_F(GlBackendTest, TransparentSurfacesBlendBackToFront) {
   Camera& view = camera({0, 0, -5}, {0, 0, 0}, Color(1, 0, 0));

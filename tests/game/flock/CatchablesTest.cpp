@@ -94,6 +94,35 @@ TEST_F(CatchablesTest, TargetsInsideASphereAreFoundByOverlapWhereverTheyMoved) {
   EXPECT_EQ(foundNear(), (std::vector<std::string>{"Perch", "Rubbish_Can", "Sardine"}));
 }
 
+// Fish and rubbish are drawn larger than their schools make them, and a net must still reach them
+// exactly as far as a body of radius r and length l at the school's scale.
+TEST_F(CatchablesTest, ANetReachesCatchablesAsFarAsTheirBodiesAtTheSchoolsScaleWhateverTheirDrawnSize) {
+  constexpr float kSchoolScale = 0.3f;
+  constexpr float kReach = 0.5f;
+  constexpr float kSlack = 0.01f;
+  const struct {
+    const char* name;
+    float radius;
+    float length;
+  } cases[] = {{"Sardine", 0.2f, 1.0f}, {"Tuna", 0.2f, 1.0f}, {"Rubbish_Tire", 0.3f, 0.8f}, {"Rubbish_Can", 0.3f, 0.8f}};
+  for (const auto& c : cases) {
+    TargetSphereController& target = spawn(c.name);
+    target.transform().setLocalScale(target.transform().localScale() * kSchoolScale);
+    world.system<sc::PhysicsWorld>().syncTransforms();
+    const auto reaches = [&](sc::Vec3 centre) {
+      const std::vector<sc::Collider*> found = world.system<sc::PhysicsWorld>().overlapSphere(centre, kReach);
+      return std::find(found.begin(), found.end(), target.Collider()) != found.end();
+    };
+    const float halfLength = 0.5f * c.length * kSchoolScale;
+    const float radius = c.radius * kSchoolScale;
+    EXPECT_TRUE(reaches({0.0f, 0.0f, halfLength + kReach - kSlack})) << c.name << " nose";
+    EXPECT_FALSE(reaches({0.0f, 0.0f, halfLength + kReach + kSlack})) << c.name << " nose";
+    EXPECT_TRUE(reaches({radius + kReach - kSlack, 0.0f, 0.0f})) << c.name << " side";
+    EXPECT_FALSE(reaches({radius + kReach + kSlack, 0.0f, 0.0f})) << c.name << " side";
+    world.destroyImmediately(target.gameObject());
+  }
+}
+
 TEST_F(CatchablesTest, SpeciesTemplatesCarryTheirCatalogueEntry) {
   TargetSphereController& tuna = spawn("Tuna");
   ASSERT_TRUE(tuna.m_FishData);
