@@ -528,6 +528,7 @@ void TargetsAmountController::hideCelebrationLayer(bool unscaled) {
 void TargetsAmountController::ShowTargetCompleteForFS(const std::string& fishSprite) {
   world().setTimeScale(0.0f);
   pausedByCelebration_ = true;
+  fadeFlyingCoins(0.0f);
   sc::GameObject* image = spawnIcon(*catchImages_, CatchIconSprite(fishSprite), transform().position());
   if (!image) {
     resumeAfterTargetComplete();
@@ -587,6 +588,23 @@ void TargetsAmountController::finishTargetComplete(sc::GameObject& image) {
 void TargetsAmountController::resumeAfterTargetComplete() {
   pausedByCelebration_ = false;
   world().setTimeScale(1.0f);
+  fadeFlyingCoins(1.0f);
+}
+
+void TargetsAmountController::fadeFlyingCoins(float alpha) {
+  sc::CanvasGroup* group = flyingCoinsGroup.get();
+  if (!group) return;
+  sc::Ref<sc::CanvasGroup> groupRef(group);
+  auto& tweens = world().system<sc::TweenSystem>();
+  tweens.killAllOf(group->gameObject());
+  tweens
+      .tweenValue(
+          group->gameObject(), [groupRef] { return groupRef ? groupRef->alpha() : 1.0f; },
+          [groupRef](float value) {
+            if (sc::CanvasGroup* g = groupRef.get()) g->setAlpha(value);
+          },
+          alpha, punchDuration)
+      .setUnscaledTime();
 }
 
 }  // namespace Brindle::UI

@@ -15,7 +15,9 @@
 // Timing of a pull of N items with the defaults (delay d = 0.1 s between items): item b leaves
 // after d*b and lands 1 s later; its coin leaves after d*b + d*N; the win check runs after
 // d*(N+2)*2. Once a rare fish has had its moment, later coins and the win check wait
-// 2*punchDuration + rareFishDelay (1.58 s) longer.
+// 2*punchDuration + rareFishDelay (1.58 s) longer. Coins fly on the game's clock, so a met
+// target's celebration holds them where they are: they fade out for it and back in when the game
+// goes on, rather than hang still over the header.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -23,6 +25,7 @@
 #include "engine/math/Types.h"
 #include "engine/platform/GameObjectPool.h"
 #include "engine/tween/TweenHandle.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -55,6 +58,7 @@ class TargetsAmountController : public sc::Behaviour {
   sc::Ref<sc::Text> superRareText;
   sc::Ref<sc::RectTransform> catchedFishesHolder;
   sc::Ref<sc::RectTransform> moneyHolder;
+  sc::Ref<sc::CanvasGroup> flyingCoinsGroup;  // on moneyHolder
   sc::Ref<sc::RectTransform> targetsHolder;
   std::vector<sc::Ref<FishTargetController>> defaultFishTargetControllers;
   std::vector<sc::Ref<FishTargetController>> rareFishTargetControllers;
@@ -133,6 +137,7 @@ class TargetsAmountController : public sc::Behaviour {
 
   void showCelebrationLayer(std::string_view textKey, bool unscaled);
   void hideCelebrationLayer(bool unscaled);
+  void fadeFlyingCoins(float alpha);
   void finishTargetComplete(sc::GameObject& image);
   void resumeAfterTargetComplete();
 

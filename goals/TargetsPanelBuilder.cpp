@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -123,7 +124,9 @@ TargetsAmountController& addPanel(sc::RectTransform& overlay, const std::string&
 
   addCelebrationLayer(panel, targets);
   targets.catchedFishesHolder = addStretched(panel, "CatchedFishes");
-  targets.moneyHolder = addStretched(panel, "FlyingCoins");
+  sc::RectTransform& coins = addStretched(panel, "FlyingCoins");
+  targets.moneyHolder = coins;
+  targets.flyingCoinsGroup = coins.gameObject().addComponent<sc::CanvasGroup>();
   return targets;
 }
 

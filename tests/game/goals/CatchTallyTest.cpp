@@ -1,6 +1,8 @@
-// The panel's coins outside a pull: rubbish mission rewards paid in coins of ten, and the
-// recycler's rubbish flown to the trash icon at the level's end.
+// The panel's coins outside a pull: rubbish mission rewards paid in coins of ten, coins that wait
+// out of sight while a celebration holds the game still, and the recycler's rubbish flown to the
+// trash icon at the level's end.
 
+#include "engine/ui/CanvasGroup.h"
 #include "flock/RubbishController.h"
 #include "tests/game/goals/TargetPanelFixture.h"
 
@@ -36,6 +38,29 @@ TEST_F(CatchTallyTest, OnlyThePanelInUsePaysAReward) {
   GameController::OnClaimRubbishMoney.raise(30);
   runSeconds(1.5);
   EXPECT_EQ(money->MoneyAmount(), 30) << "two layouts in the scene, one payment";
+}
+
+TEST_F(CatchTallyTest, CoinsInFlightFadeOutWhileACelebrationHoldsTheGameStillAndLandOnceItGoesOn) {
+  buildScene();
+  startLevel({fishTarget("Cod", 1), fishTarget("Tuna", 1)}, 1);
+  money->MoneyAmount(100);
+  GameController::OnClaimRubbishMoney.raise(20);
+  runSeconds(0.5);
+  cell(0).CatchedAmount(1);
+  ASSERT_EQ(world.time().timeScale, 0.0f);
+  sc::CanvasGroup& coins = *panel().flyingCoinsGroup;
+  EXPECT_EQ(coins.gameObject().getComponentsInChildren<sc::Image>().size(), 2u) << "two coins on their way";
+  runSeconds(0.5);
+  EXPECT_EQ(coins.alpha(), 0.0f) << "no coin hangs still over the header";
+  EXPECT_EQ(money->MoneyAmount(), 100) << "the coins wait with the game";
+
+  // On level one the celebration ends by itself 1.39 s in; the coins come back and land.
+  runSeconds(1.0);
+  ASSERT_EQ(world.time().timeScale, 1.0f);
+  EXPECT_EQ(coins.alpha(), 1.0f);
+  runSeconds(0.6);
+  EXPECT_EQ(money->MoneyAmount(), 120) << "each coin paid once";
+  EXPECT_TRUE(coins.gameObject().getComponentsInChildren<sc::Image>().empty());
 }
 
 TEST_F(CatchTallyTest, TheRecyclersRubbishIsHiddenAndEachPieceCountsWhenItLandsOnTheTrashIcon) {
