@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SnappingScrollView.h"
 #include "engine/ui/Text.h"
+#include "goals/CatchIconSprite.h"
 #include "map/Aquarium.h"
 #include "map/AquariumUIController.h"
 #include "map/LevelAquarium.h"
@@ -43,6 +44,8 @@ constexpr sc::Color kCurrentFrame{1.0f, 0.82f, 0.42f, 1.0f};
 constexpr sc::Color kClearGlass{0.62f, 0.90f, 1.0f, 1.0f};
 constexpr sc::Color kMurkyGlass{0.16f, 0.20f, 0.30f, 1.0f};
 constexpr sc::Color kStarShade{0.0f, 0.0f, 0.0f, 0.45f};
+constexpr sc::Vec2 kCounterSize{330.0f, 116.0f};
+constexpr std::string_view kCounterIcon = "Icon_Clownfish";
 
 // Materials and meshes every tank shares.
 struct TankLook {
@@ -124,6 +127,22 @@ void buildStar(LevelAquarium& panel, sc::RectTransform& page) {
   panel._levelCompletedCheckMark = check;
 }
 
+// Under the star: how many of the level's kinds are found, after a fish.
+void buildFoundFishCounter(LevelAquarium& panel, sc::RectTransform& page) {
+  sc::RectTransform& pill = UI::addPlaced(page, "FoundFish", Placement{{0.5f, 0.0f}, {0.0f, 20.0f}, kCounterSize});
+  UI::addRoundedPanel(pill, UI::Palette::kPanel, kCounterSize.y * 0.5f, 5.0f).setRaycastTarget(false);
+  sc::RectTransform& icon = UI::addPlaced(pill, "Icon", Placement{{0.0f, 0.5f}, {26.0f, 0.0f}, {92.0f, 92.0f}});
+  sc::Image& fish = icon.gameObject().addComponent<sc::Image>();
+  fish.setSprite(UI::CatchIconSprite(std::string(kCounterIcon)));
+  fish.setPreserveAspect(true);
+  fish.setRaycastTarget(false);
+  sc::RectTransform& amount =
+      UI::addPlaced(pill, "Count", Placement{{1.0f, 0.5f}, {-30.0f, 0.0f}, {kCounterSize.x - 160.0f, 90.0f}});
+  sc::Text& count = UI::addLabel(amount, "Label", 64, sc::UiAlignment::Center);
+  count.setColor(UI::Palette::kGold);
+  panel._foundFishText = count;
+}
+
 sc::GameObject& buildPage(sc::World& world, sc::Transform* parent, const TankLook& look) {
   sc::RectTransform& page = sc::RectTransform::ensureOn(world.createObject(std::string(kPageTemplate), parent));
   page.setSizeDelta(kPageSize);
@@ -138,6 +157,7 @@ sc::GameObject& buildPage(sc::World& world, sc::Transform* parent, const TankLoo
   UI::addKitImage(lock, "Lock");
   panel._levelLocked = lock.gameObject();
   buildStar(panel, page);
+  buildFoundFishCounter(panel, page);
   buildTank(world, look, panel);
   return page.gameObject();
 }

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace Brindle::Gameplay {
 
@@ -71,17 +72,35 @@ void LevelAquarium::Init(int lvlId, const LevelData& levelData, LevelStatus leve
   const std::vector<AquariumFishKind> kinds = AquariumFishKinds::Collect(world(), levelData);
   const int n = static_cast<int>(kinds.size());
   currentNewlyUnlockedFishAnimId = 0;
+  kindCount_ = n;
+  foundFish_ = 0;
   for (int i = 0; i < n; ++i) {
     const AquariumFishKind& kind = kinds[static_cast<std::size_t>(i)];
     const bool newly = levelStatus == LevelStatus::Current && contains(newUnlockedFish, i);
     const bool unlocked = IsFishUnlocked(lvlId, i, levelStatus);
     sc::GameObject* model = buildFishDisplay(kind, i, n, levelData, newly || unlocked);
+    sc::GameObject* revealedCopy = model && newly ? buildFishDisplay(kind, i, n, levelData, true) : nullptr;
+    if ((newly || unlocked) && !revealedCopy) ++foundFish_;
     if (!model) continue;
-    sc::GameObject* revealedCopy = newly ? buildFishDisplay(kind, i, n, levelData, true) : nullptr;
     const TargetSphereController* target = kind.target.get();
     FishUnlockAnim(*model, revealedCopy, unlocked, newly,
                    target ? target->unlockAnimation : FishUnlockAnimation::SwimAround);
   }
+  showFoundFish();
+}
+
+void LevelAquarium::showFoundFish() {
+  if (sc::Text* count = _foundFishText.get())
+    count->setText(std::to_string(foundFish_) + "/" + std::to_string(kindCount_));
+}
+
+// The count jumps as a kind comes out of its silhouette.
+void LevelAquarium::punchFoundFish() {
+  sc::Text* count = _foundFishText.get();
+  if (!count) return;
+  sc::TweenSystem& tweens = world().system<sc::TweenSystem>();
+  tweens.killAllOf(count->gameObject(), true);
+  tweens.punch(count->transform(), sc::TransformPart::Scale, sc::Vec3(kFoundFishPunch), kFoundFishPunchDuration);
 }
 
 bool LevelAquarium::IsFishUnlocked(int levelUiId, int fishId, LevelStatus levelStatus) {
@@ -95,7 +114,8 @@ bool LevelAquarium::IsFishUnlocked(int levelUiId, int fishId, LevelStatus levelS
 
 void LevelAquarium::showMarkers(LevelStatus status) {
   sc::TweenSystem& tweens = world().system<sc::TweenSystem>();
-  for (sc::GameObject* marker : {_levelLocked.get(), _levelCompletedEmpty.get()})
+  sc::GameObject* count = _foundFishText ? &_foundFishText->gameObject() : nullptr;
+  for (sc::GameObject* marker : {_levelLocked.get(), _levelCompletedEmpty.get(), count})
     if (marker) tweens.killAllOf(*marker, true);
   if (sc::Image* check = _levelCompletedCheckMark.get()) {
     tweens.killAllOf(check->gameObject(), true);
@@ -226,6 +246,9 @@ void LevelAquarium::popIn(sc::Transform& holder, sc::Transform& copy, FishUnlock
 void LevelAquarium::revealCopy(sc::Transform& copy, FishUnlockAnimation animation) {
   spawnFishUnlockParticles(copy, boundsCentreBelow(copy));
   OnFishUnlock.raise();
+  ++foundFish_;
+  showFoundFish();
+  punchFoundFish();
   const sc::Vec3 ownScale = copy.localScale();
   copy.setLocalScale(ownScale * kPopScale);
   copy.gameObject().setActive(true);

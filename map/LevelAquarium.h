@@ -1,6 +1,6 @@
 #pragma once
 // One level's aquarium on the aquarium screen: a page of the screen's scroll view (level number,
-// lock, completion star) and a glass tank with the level's kinds of fish, drawn by the aquarium
+// lock, completion star, the count of kinds found) and a glass tank with the level's kinds of fish, drawn by the aquarium
 // camera wherever the page is. Kinds already found swim in their colours and wobble; kinds not
 // found yet are dark silhouettes with a question mark; kinds found since the screen was last
 // opened pop out of their silhouettes one after the other.
@@ -49,12 +49,15 @@ class LevelAquarium : public sc::Behaviour {
   static constexpr float kSwimAroundReach = 0.7f;
   static constexpr float kCheckMarkFillDuration = 0.25f;
   static constexpr float kMarkerShrink = 0.01f;
+  static constexpr float kFoundFishPunch = 0.3f;
+  static constexpr float kFoundFishPunchDuration = 0.3f;
 
   // --- the page ---
   sc::Ref<sc::Text> _levelNumberText;
   sc::Ref<sc::GameObject> _levelLocked;
   sc::Ref<sc::GameObject> _levelCompletedEmpty;
   sc::Ref<sc::Image> _levelCompletedCheckMark;
+  sc::Ref<sc::Text> _foundFishText;  // "found/kinds" under the tank
 
   // --- the tank ---
   sc::Ref<sc::Camera> _aquariumCamera;
@@ -91,6 +94,9 @@ class LevelAquarium : public sc::Behaviour {
   void PlayUnlockAnimation();
 
   int LevelId() const { return levelId_; }
+  // The level's kinds found so far; a kind popping in counts once it is out of its silhouette.
+  int FoundFishCount() const { return foundFish_; }
+  int FishKindCount() const { return kindCount_; }
   LevelStatus Status() const { return status_; }
   // The page's step toward the camera, in canvas units (0 at rest, -_stepForwardDistance focused).
   float StepZ() const { return stepZ_; }
@@ -103,6 +109,8 @@ class LevelAquarium : public sc::Behaviour {
 
  private:
   void showMarkers(LevelStatus status);
+  void showFoundFish();
+  void punchFoundFish();
   void clearFish();
   // Steps a to d and f of placing fish index i: the model, its holder, place, scale and colours.
   sc::GameObject* buildFishDisplay(const AquariumFishKind& kind, int index, int kindCount, const LevelData& level,
@@ -120,6 +128,8 @@ class LevelAquarium : public sc::Behaviour {
 
   int levelId_ = 0;
   LevelStatus status_ = LevelStatus::Locked;
+  int foundFish_ = 0;
+  int kindCount_ = 0;
   float stepZ_ = 0.0f;
   // The locked glass's own materials, put back by Init after an unlock blended them.
   std::vector<std::shared_ptr<sc::Material>> lockedGlassMaterials_;

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SnappingScrollView.h"
+#include "engine/ui/Text.h"
 #include "map/AquariumQuestionMark.h"
 
 #include <vector>
@@ -187,6 +188,18 @@ TEST_F(WinReplay, TheFoundFishEndInColourAndTheSilhouettesAreGone) {
     EXPECT_EQ(holder->gameObject().getComponentInChildren<Brindle::Gameplay::AquariumQuestionMark>(true), nullptr);
   }
   EXPECT_EQ(shown, 3);
+}
+
+TEST_F(WinReplay, TheWonLevelsCounterStepsUpAsEachFoundFishPopsIn) {
+  EXPECT_EQ(won()._foundFishText->text(), "0/3");
+  EXPECT_EQ(next()._foundFishText->text(), "0/3") << "the next level is still locked";
+  for (const auto [at, shown] : {std::pair{0.55, "1/3"}, {1.25, "2/3"}, {1.95, "3/3"}}) {
+    stepUntil(at);
+    EXPECT_EQ(won()._foundFishText->text(), shown) << at;
+  }
+  stepUntil(6.0);
+  EXPECT_EQ(won().FoundFishCount(), 3);
+  EXPECT_EQ(won()._foundFishText->transform().localScale(), sc::Vec3(1.0f)) << "each jump settles";
 }
 
 TEST_F(WinReplay, InSagaModeTheReplayEndsWithTheButtonWithoutSliding) {

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "map/AquariumFishKinds.h"
 #include "map/AquariumQuestionMark.h"
 
@@ -126,6 +127,28 @@ TEST_F(OnePanel, UndiscoveredKindsAreStillSilhouettesAndCompletedOnesWobbleInCol
   }
   EXPECT_EQ(questionMarks(), 0);
   EXPECT_EQ(popIns, 0);
+}
+
+TEST_F(OnePanel, TheCounterUnderTheTankShowsTheKindsFoundOutOfTheLevels) {
+  GameController::LevelFishUnlockedStatus() = {false, true, false};
+  struct Case {
+    LevelStatus status;
+    std::vector<int> newly;
+    const char* before;
+    const char* after;  // once every newly found kind has popped in
+  };
+  for (const Case& c : {Case{LevelStatus::Completed, {}, "3/3", "3/3"}, Case{LevelStatus::Locked, {0}, "0/3", "0/3"},
+                        Case{LevelStatus::Current, {}, "1/3", "1/3"}, Case{LevelStatus::Current, {0, 1}, "0/3", "2/3"}}) {
+    init(c.status, c.newly);
+    const int status = static_cast<int>(c.status);
+    EXPECT_EQ(panel->_foundFishText->text(), c.before) << status;
+    stepSeconds(0.6f);
+    if (!c.newly.empty() && c.status == LevelStatus::Current)
+      EXPECT_EQ(panel->_foundFishText->text(), "1/3") << "the first pops in after half a second";
+    stepSeconds(1.0f);
+    EXPECT_EQ(panel->_foundFishText->text(), c.after) << status;
+    EXPECT_EQ(panel->FishKindCount(), 3);
+  }
 }
 
 TEST_F(OnePanel, FishTakeTheLevelsAquariumPlacesOrSpreadAlongTheRow) {
