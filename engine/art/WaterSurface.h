@@ -23,10 +23,10 @@ struct WaterSettings {
   int cells = 48;
   // The surface is thin enough to see what swims just under it; the water below gives the depth
   // its colour (`body`, as lit, thickening by `murk` per unit of depth: see UnderwaterSettings).
-  Color deep = {0.05f, 0.36f, 0.62f, 0.45f};
-  Color crest = {0.55f, 0.85f, 0.95f, 0.6f};
+  Color deep = {0.05f, 0.36f, 0.62f, 0.35f};
+  Color crest = {0.55f, 0.85f, 0.95f, 0.55f};
   Color body = {0.1f, 0.45f, 0.8f, 1.0f};
-  float murk = 1.2f;
+  float murk = 0.9f;
   std::vector<WaterWave> waves = defaultWaves();
 
   static std::vector<WaterWave> defaultWaves();
