@@ -9,7 +9,6 @@
 #include "engine/math/Rotation.h"
 #include "engine/art/ArtPrefabs.h"
 #include "engine/art/Scenery.h"
-#include "engine/art/WaterMotion.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleEffect.h"
@@ -64,17 +63,6 @@ void addScenery(sc::World& world) {
   sc::art::buildSeaBed(world).transform().setPosition({0.0f, 0.0f, waterLine + sc::art::ShoreSettings{}.underwater});
 }
 
-// What swims under the fishing water takes on the sea's colour with depth, so a school just under
-// the surface reads clearly while the sea bed far below fades into deep blue.
-void colourUnderTheWater(sc::World& world) {
-  const sc::GameObject* water = world.findWithTag("Water");
-  const sc::art::WaterMotion* surface = water ? water->getComponentInChildren<sc::art::WaterMotion>() : nullptr;
-  if (!surface) return;
-  const sc::Vec3 rest = surface->transform().position();
-  world.system<sc::RenderSystem>().settings().underwater =
-      sc::art::underwaterOf(surface->settings(), rest.y, {rest.x, rest.z});
-}
-
 }  // namespace
 
 void buildGameSceneCommon(sc::World& world) {
@@ -97,7 +85,8 @@ void buildGameSceneCommon(sc::World& world) {
 
   // The fisherman prepares each level (targets, energy) before the screens start level number 1.
   FishermanRig::Build(world, assets);
-  colourUnderTheWater(world);
+  // A school just under the surface reads clearly while the sea bed far below fades into blue.
+  if (const sc::GameObject* water = world.findWithTag("Water")) sc::art::colourUnderWater(world, *water);
   buildGameInterface(world);
 
   sc::GameObject& confetti = world.createObject("Confetti");

@@ -15,6 +15,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
+#include "engine/render/RenderSystem.h"
 
 #include <cmath>
 #include <cstdio>
@@ -151,6 +152,13 @@ GameObject& buildWater(World& world, Transform* parent, const WaterSettings& set
   renderer.setCastsShadows(false);
   water.addComponent<WaterMotion>(mesh, settings);
   return water;
+}
+
+void colourUnderWater(World& world, const GameObject& water) {
+  const WaterMotion* surface = water.getComponentInChildren<WaterMotion>();
+  if (!surface) return;
+  const Vec3 rest = surface->transform().position();
+  world.system<RenderSystem>().settings().underwater = underwaterOf(surface->settings(), rest.y, {rest.x, rest.z});
 }
 
 GameObject& buildShoreline(World& world, Transform* parent) {

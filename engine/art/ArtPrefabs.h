@@ -38,6 +38,9 @@ GameObject& buildIsland(World& world, Transform* parent = nullptr);
 GameObject& buildBoat(World& world, Transform* parent = nullptr);
 // The water keeps its own mesh and animates it (WaterMotion).
 GameObject& buildWater(World& world, Transform* parent = nullptr, const WaterSettings& settings = {});
+// Makes what the world draws under this water (a buildWater object, or one holding it, placed
+// where it stays) take on the water's colour with depth.
+void colourUnderWater(World& world, const GameObject& water);
 GameObject& buildShoreline(World& world, Transform* parent = nullptr);
 GameObject& buildSeaBed(World& world, Transform* parent = nullptr);
 // The net keeps its own mesh; its NetShape follows the cloth. Rim balls are children "RimBall0"...

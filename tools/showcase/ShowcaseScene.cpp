@@ -2,6 +2,7 @@
 
 #include "engine/art/ArtPrefabs.h"
 #include "engine/art/FishBody.h"
+#include "engine/art/Scenery.h"
 #include "engine/core/World.h"
 #include "engine/gl/UiRoundedPanel.h"
 #include "engine/math/Rotation.h"
@@ -46,8 +47,11 @@ void addCameraAndLight(World& world) {
 }
 
 void addShoreAndWater(World& world) {
-  art::buildWater(world).transform().setPosition({0.0f, 0.0f, 20.0f});
-  art::buildSeaBed(world).transform().setPosition({0.0f, -2.5f, 20.0f});
+  GameObject& water = art::buildWater(world);
+  water.transform().setPosition({0.0f, 0.0f, 20.0f});
+  art::colourUnderWater(world, water);
+  // The bed runs on from where the beach's slope ends under the water.
+  art::buildSeaBed(world).transform().setPosition({0.0f, 0.0f, -1.0f + art::ShoreSettings{}.underwater});
   art::buildShoreline(world).transform().setPosition({0.0f, 0.0f, -1.0f});
   GameObject& fisherman = art::buildFisherman(world);
   fisherman.transform().setPosition({0.0f, 0.3f, -1.0f});

@@ -67,6 +67,24 @@ TEST_F(ArtTemplatesTest, TheWaterMovesWithGameTime) {
   EXPECT_TRUE(water->getComponent<MeshRenderer>()->material()->transparent());
 }
 
+// Only what lies under the water's own area takes on its colour: other places in the world (the
+// aquarium's tank, far off) stay as they are.
+TEST_F(ArtTemplatesTest, UnderTheWaterIsItsAreaBelowItsRestLevel) {
+  GameObject& holder = world.createObject("Sea");
+  holder.transform().setPosition({5.0f, -1.0f, 30.0f});
+  WaterSettings surface;
+  surface.size = {80.0f, 60.0f};
+  buildWater(world, &holder.transform(), surface).transform().setLocalPosition({0.0f, 1.0f, 0.0f});
+  colourUnderWater(world, holder);
+  const UnderwaterSettings& water = world.system<RenderSystem>().settings().underwater;
+  EXPECT_TRUE(water.enabled);
+  EXPECT_FLOAT_EQ(water.surfaceLevel, 0.0f);
+  EXPECT_EQ(water.areaMin, Vec2(-35.0f, 0.0f));
+  EXPECT_EQ(water.areaMax, Vec2(45.0f, 60.0f));
+  EXPECT_EQ(water.color, surface.body);
+  EXPECT_FLOAT_EQ(water.density, surface.murk);
+}
+
 TEST_F(ArtTemplatesTest, FloatingThingsKeepTheirRootForTheGame) {
   for (const char* name : {"Art/Barrel", "Art/Boat", "Art/Rubbish/Tire", "Art/Fish/Long"}) {
     GameObject* object = world.instantiate(name, Vec3(4.0f, 0.0f, 9.0f), identityRotation());

@@ -63,8 +63,8 @@ class GlUnderwaterLookTest : public sc::gl_test::GlSceneTest {
     surface.size = {80.0f, 60.0f};
     water = &sc::art::buildWater(*world, nullptr, surface);
     water->transform().setPosition({0.0f, 0.0f, 30.0f});
+    sc::art::colourUnderWater(*world, *water);
     sc::art::buildSeaBed(*world).transform().setPosition({0.0f, 0.0f, 1.0f});
-    render().settings().underwater = sc::art::underwaterOf(surface, 0.0f, {0.0f, 30.0f});
   }
 
   // The same moment of the waves every time.
