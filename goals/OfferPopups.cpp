@@ -42,6 +42,10 @@ constexpr sc::Color kPlate{0.13f, 0.42f, 0.72f, 1.0f};
 constexpr float kPlateCorner = 44.0f;
 constexpr float kPlateBorder = 5.0f;
 constexpr float kPictureMargin = 22.0f;
+constexpr float kMarkSize = 68.0f;
+constexpr sc::Color kMarkColor{0.30f, 0.78f, 0.36f, 1.0f};
+constexpr std::string_view kBiggerMark = "\u25B2";
+constexpr std::string_view kRefillMark = "+";
 
 constexpr std::string_view kNetPicture = "icons/items/UpgradeNet";
 constexpr std::string_view kEnergyPicture = "icons/items/UpgradeEnergy";
@@ -58,8 +62,8 @@ sc::RectTransform& addCardTitle(sc::RectTransform& card, std::string_view key) {
   return title;
 }
 
-// An upgrade's icon on a plate: what the video gives.
-sc::RectTransform& addCardPicture(sc::RectTransform& card, std::string_view sprite) {
+// An upgrade's icon on a plate, with a green mark on its corner saying what the video does to it.
+sc::RectTransform& addCardPicture(sc::RectTransform& card, std::string_view sprite, std::string_view mark) {
   sc::RectTransform& plate = addPlaced(card, "Icon", kPicture);
   addRoundedPanel(plate, kPlate, kPlateCorner, kPlateBorder).setRaycastTarget(false);
   sc::RectTransform& icon = addStretched(plate, "Picture", kPictureMargin);
@@ -67,6 +71,9 @@ sc::RectTransform& addCardPicture(sc::RectTransform& card, std::string_view spri
   image.setSprite({std::string(sprite), {128.0f, 128.0f}, sc::Vec4(0.0f)});
   image.setPreserveAspect(true);
   image.setRaycastTarget(false);
+  sc::RectTransform& badge = addPlaced(plate, "Mark", {{1.0f, 1.0f}, {kMarkSize * 0.35f, kMarkSize * 0.35f}, sc::Vec2(kMarkSize)});
+  addRoundedPanel(badge, kMarkColor, kMarkSize * 0.5f, kPlateBorder).setRaycastTarget(false);
+  addLabel(badge, "Text", 44, sc::UiAlignment::Center).setText(std::string(mark));
   return plate;
 }
 
@@ -104,7 +111,7 @@ void buildOutOfEnergyPanel(sc::RectTransform& popups) {
       addPopup<RV_OutOfEnergyPanelController>(popups, "OutOfEnergyOffer", "OutOfEnergyPanel", Keys::OutOfEnergy);
   panel.content = body;
   panel.initialPlayerData = Data::InitialPlayerDataScriptableObject::Load(Gameplay::Runtime::assets());
-  addCardPicture(card, kEnergyPicture);
+  addCardPicture(card, kEnergyPicture, kRefillMark);
   panel._description = fitInside(addLabel(addDescriptionArea(card), "Text", kDescriptionSize, sc::UiAlignment::Center),
                                  kDescriptionSize / 2);
   panel.requestVideoButton =
@@ -119,7 +126,7 @@ void buildNetTooSmallOffer(sc::RectTransform& popups) {
   auto [popup, body, card] =
       addPopup<RV_NetTooSmallPopup>(popups, "NetTooSmallOffer", "NetTooSmallOfferPanel", Keys::NetTooSmall);
   popup._content = body;
-  addCardPicture(card, kNetPicture);
+  addCardPicture(card, kNetPicture, kBiggerMark);
   fitInside(addTranslatedLabel(addDescriptionArea(card), "Text", Keys::BiggerNet, kDescriptionSize), kDescriptionSize / 2);
   popup._requestVideoButton = addTranslatedButton(card, "NetTooSmallVideoButton", "ButtonGreen", kMainButton,
                                                   Keys::WatchVideo, kMainButtonText);
@@ -131,7 +138,7 @@ void buildPlainNetTooSmallPopup(sc::RectTransform& popups) {
   auto [popup, body, card] =
       addPopup<NetTooSmallPopup>(popups, "NetTooSmallPlainPopup", "NetTooSmallPlainPanel", Keys::NetTooSmall);
   popup._content = body;
-  addCardPicture(card, kNetPicture);
+  addCardPicture(card, kNetPicture, kBiggerMark);
   popup._upgradeButton =
       addTranslatedButton(card, "NetTooSmallUpgradeButton", "ButtonGreen", kMainButton, Keys::Upgrade, kMainButtonText);
   popup._lockedUpgradeButton = addTranslatedButton(card, "NetTooSmallLockedButton", "ButtonGrey", kMainButton,
