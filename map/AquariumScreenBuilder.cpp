@@ -46,6 +46,8 @@ constexpr sc::Color kMurkyGlass{0.16f, 0.20f, 0.30f, 1.0f};
 constexpr sc::Color kStarShade{0.0f, 0.0f, 0.0f, 0.45f};
 constexpr sc::Vec2 kCounterSize{330.0f, 116.0f};
 constexpr std::string_view kCounterIcon = "Icon_Clownfish";
+// Room for the longer languages' go-fishing words at full size.
+constexpr sc::Vec2 kGoFishingSize{740.0f, 200.0f};
 
 // Materials and meshes every tank shares.
 struct TankLook {
@@ -208,9 +210,9 @@ sc::SnappingScrollView& buildLevelsView(sc::RectTransform& screen) {
 }
 
 sc::Button& buildGoFishingButton(sc::RectTransform& screen, UI::AquariumUIController& companion) {
-  sc::RectTransform& group = UI::addPlaced(screen, "GoFishingGroup", Placement{{0.5f, 0.12f}, {0.0f, 0.0f}, {640.0f, 200.0f}});
+  sc::RectTransform& group = UI::addPlaced(screen, "GoFishingGroup", Placement{{0.5f, 0.12f}, {0.0f, 0.0f}, kGoFishingSize});
   companion.playButtonCanvasGroup = group.gameObject().addComponent<sc::CanvasGroup>();
-  sc::Button& button = UI::addKitButton(group, "AquariumNextButton", "ButtonGreen", Placement{{0.5f, 0.5f}, {0.0f, 0.0f}, {640.0f, 200.0f}}, 80);
+  sc::Button& button = UI::addKitButton(group, "AquariumNextButton", "ButtonGreen", Placement{{0.5f, 0.5f}, {0.0f, 0.0f}, kGoFishingSize}, 80);
   if (sc::Text* label = button.gameObject().transform().find("Label")->gameObject().getComponent<sc::Text>())
     label->setText(Kestrel::Distribution::Localization::GetTranslation(Kestrel::Distribution::LocKeys::GoFishing));
   return button;
