@@ -15,6 +15,7 @@
 #include "flock/RubbishController.h"
 #include "flock/TargetSphereController.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -34,6 +35,8 @@ constexpr sc::Color kUndiscoveredColor{0.08f, 0.1f, 0.14f, 1.0f};
 // at, so that it reads from the shore (see addBody).
 constexpr float kFishLookScale = 2.0f;
 constexpr float kRubbishLookScale = 4.0f;
+// A loop variant of a nearly black species cannot brighten it beyond this.
+constexpr float kMostTint = 4.0f;
 
 sc::art::FishShape shapeNamed(std::string_view name) {
   for (sc::art::FishShape shape : sc::art::kFishShapes)
@@ -46,11 +49,19 @@ sc::MeshRenderer* visualRenderer(sc::GameObject& root) {
   return root.getComponent<sc::MeshRenderer>();
 }
 
-std::shared_ptr<sc::Material> tinted(sc::World& world, sc::Color color, std::string name) {
+// The art material multiplied by `tint`: the base colour the renderer multiplies a mesh's own
+// colours by.
+std::shared_ptr<sc::Material> tinted(sc::World& world, sc::Color tint, std::string name) {
   auto material = std::make_shared<sc::Material>(*world.system<sc::art::ArtLibrary>().material(sc::art::ArtMaterial::Opaque));
   material->setName(std::move(name));
-  material->setColor("_Color", color);
+  material->setColor("_BaseColor", tint);
   return material;
+}
+
+// A fish's mesh is coloured from its species' main colour; this tint turns that colour into `wanted`.
+sc::Color tintFrom(sc::Color main, sc::Color wanted) {
+  const auto channel = [](float from, float to) { return from > 0.0f ? std::min(to / from, kMostTint) : 1.0f; };
+  return {channel(main.r, wanted.r), channel(main.g, wanted.g), channel(main.b, wanted.b), 1.0f};
 }
 
 // The capsule lies along the body, which faces +z. The root is drawn at `lookScale` times its size
@@ -82,7 +93,8 @@ void registerSpecies(sc::World& world, const sc::AssetDatabase& assets) {
       target.variationSprites.push_back(fish->m_Icon);
       for (std::size_t i = 0; i < fish->catchable.variationColors.size(); ++i)
         target.variationMaterials.push_back(
-            tinted(w, fish->catchable.variationColors[i], fish->assetName + "/Variant" + std::to_string(i)));
+            tinted(w, tintFrom(fish->FishMainColor, fish->catchable.variationColors[i]),
+                   fish->assetName + "/Variant" + std::to_string(i)));
       target.m_UndiscoveredMaterial = tinted(w, kUndiscoveredColor, "Undiscovered");
       if (sc::MeshRenderer* renderer = target.meshRenderer.get()) renderer->gameObject().addComponent<Brindle::Gameplay::HideFish>();
       return root;

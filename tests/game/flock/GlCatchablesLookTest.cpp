@@ -8,6 +8,7 @@
 #include "engine/storage/AssetDatabase.h"
 #include "fishtank/FishData.h"
 #include "flock/FlockTemplates.h"
+#include "flock/TargetSphereController.h"
 #include "tests/engine/gl/GlSceneFixture.h"
 
 #include <cstdlib>
@@ -30,7 +31,7 @@ constexpr float kSwimmingDepth = 0.3f;
 
 int difference(const Rgb& a, const Rgb& b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
 
-class GlUnderwaterLookTest : public sc::gl_test::GlSceneTest {
+class GlCatchablesLookTest : public sc::gl_test::GlSceneTest {
  protected:
   void SetUp() override {
     openSurface(540, 960);
@@ -109,6 +110,34 @@ class GlUnderwaterLookTest : public sc::gl_test::GlSceneTest {
     return own > 0 ? static_cast<float>(through) / static_cast<float>(own) : 0.0f;
   }
 
+  // The mean colour of a sardine lying on the dry bed with the water taken away, wearing its
+  // variant of level loop `loop`, as 0-255 values.
+  sc::Vec3 sardineOnTheBed(int loop) {
+    const sc::Vec3 at{0.0f, -1.5f, 2.5f};
+    water->setActive(false);
+    render().settings().underwater.enabled = false;
+    const sc::TextureImage bed = still();
+    sc::GameObject* object = world->instantiate("Sardine", at, sc::Quat(1, 0, 0, 0));
+    TargetSphereController* fish = object->getComponent<TargetSphereController>();
+    fish->MeshRenderer()->setMaterial(fish->GetLevelLoopMaterialVariant(loop));
+    const sc::TextureImage bare = still();
+    world->destroyImmediately(*object);
+    water->setActive(true);
+    render().settings().underwater.enabled = true;
+    const auto [cx, cy] = pixelOf(*view, at);
+    sc::Vec3 sum(0.0f);
+    int count = 0;
+    for (int y = cy - kWindow; y <= cy + kWindow; ++y)
+      for (int x = cx - kWindow; x <= cx + kWindow; ++x) {
+        const Rgb c = pixelAt(bare, x, y);
+        if (c == pixelAt(bed, x, y)) continue;
+        sum += sc::Vec3(c.r, c.g, c.b);
+        ++count;
+      }
+    EXPECT_GT(count, 20);
+    return count > 0 ? sum / static_cast<float>(count) : sum;
+  }
+
   // Pixels either side of a catchable's centre that take in all of it.
   static constexpr int kWindow = 24;
 
@@ -118,7 +147,7 @@ class GlUnderwaterLookTest : public sc::gl_test::GlSceneTest {
   sc::GameObject* water = nullptr;
 };
 
-TEST_F(GlUnderwaterLookTest, FishAndRubbishJustUnderTheSurfaceAndTheBarrelOnItShowThrough) {
+TEST_F(GlCatchablesLookTest, FishAndRubbishJustUnderTheSurfaceAndTheBarrelOnItShowThrough) {
   struct Case {
     std::string_view name;
     sc::Vec3 at;
@@ -140,6 +169,14 @@ TEST_F(GlUnderwaterLookTest, FishAndRubbishJustUnderTheSurfaceAndTheBarrelOnItSh
     EXPECT_GT(share, c.least) << c.name;
     EXPECT_LE(share, c.most) << c.name;
   }
+}
+
+// A sardine is blue-grey; its variant of the second level loop is violet (redder than green).
+TEST_F(GlCatchablesLookTest, FishOfALaterLoopWearTheirVariantColour) {
+  const sc::Vec3 first = sardineOnTheBed(0);
+  const sc::Vec3 second = sardineOnTheBed(1);
+  EXPECT_LT(first.x, first.y) << "red " << first.x << ", green " << first.y;
+  EXPECT_GT(second.x, second.y) << "red " << second.x << ", green " << second.y;
 }
 
 }  // namespace
