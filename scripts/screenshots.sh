@@ -28,9 +28,9 @@ moments=(
   "1080 target-complete"
   "470 level-complete-offer"
   "560 aquarium-animating"
-  "720 aquarium-at-rest"
+  "732 aquarium-at-rest"
   "760 upgrade-screen"
-  "1520 out-of-energy"
+  "1535 out-of-energy"
 )
 frames=$(printf '%s\n' "${moments[@]}" | cut -d' ' -f1 | paste -sd, -)
 for language in en de; do
