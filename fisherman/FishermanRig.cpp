@@ -51,10 +51,13 @@ void buildWater(sc::World& world) {
   water.setLayer(FishermanRig::kWaterLayer);
   water.transform().setPosition({0.0f, -kWaterSize.y * 0.5f, kWaterSize.z * 0.5f});
   water.addComponent<sc::BoxCollider>(kWaterSize).setTrigger(true);
+  // The surface reaches back over the beach's slope to the water line at the fisherman's feet;
+  // the net lands only in the deeper water of the box beyond it.
+  const float shallows = -FishermanRig::kFishermanPosition.z;
   sc::art::WaterSettings surface;
-  surface.size = {kWaterSize.x, kWaterSize.z};
+  surface.size = {kWaterSize.x, kWaterSize.z + shallows};
   sc::GameObject& look = sc::art::buildWater(world, &water.transform(), surface);
-  look.transform().setLocalPosition({0.0f, kWaterSize.y * 0.5f, 0.0f});
+  look.transform().setLocalPosition({0.0f, kWaterSize.y * 0.5f, -shallows * 0.5f});
 }
 
 }  // namespace
