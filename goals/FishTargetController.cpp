@@ -102,8 +102,12 @@ void FishTargetController::refresh(bool mayCelebrate) {
 }
 
 void FishTargetController::showCount() {
-  const std::string target = maxValue == kUndisclosedTarget ? "?" : std::to_string(maxValue);
-  setText(amountText, std::to_string(std::max(catchedAmount, 0)) + "/" + target);
+  // More fish than the target (a full net lands all it holds) reads as the target met.
+  if (maxValue == kUndisclosedTarget) {
+    setText(amountText, std::to_string(std::max(catchedAmount, 0)) + "/?");
+    return;
+  }
+  setText(amountText, std::to_string(std::clamp(catchedAmount, 0, std::max(maxValue, 0))) + "/" + std::to_string(maxValue));
 }
 
 void FishTargetController::punchCount() {

@@ -34,6 +34,11 @@ TEST_F(TargetPanelTest, CellsFollowTheTargetOrderFromTheirPoolsAndCountWhatIsLef
   cell(0).CatchedAmount(3);
   EXPECT_EQ(countOf(cell(0)), "3/3");
   EXPECT_EQ(cell(0).backgroundImage->color(), FishTargetController::kCompletedBackground);
+  cell(0).CatchedAmount(6);
+  EXPECT_EQ(countOf(cell(0)), "3/3") << "a count over its target reads as the target met";
+  EXPECT_EQ(cell(0).CatchedAmount(), 6) << "the tally itself keeps every fish";
+  cell(2).CatchedAmount(900);
+  EXPECT_EQ(countOf(cell(2)), "900/?") << "an undisclosed target has no cap to show";
 }
 
 TEST_F(TargetPanelTest, ARareTargetBeyondTheRareCellsStillShowsInAnOrdinaryCell) {
