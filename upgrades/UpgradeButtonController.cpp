@@ -174,9 +174,10 @@ void UpgradeButtonController::showUnavailable(int currentMoney) {
 
 void UpgradeButtonController::UpdateCostText() {
   if (sc::Text* cost = costText.get()) cost->setText(FormatPrice(Price()));
+  namespace Keys = Kestrel::Distribution::LocKeys;
   if (sc::Text* level = levelTxt.get())
-    level->setText(IsFull() ? Localization::GetTranslation(Kestrel::Distribution::LocKeys::Max)
-                            : "LVL " + std::to_string(currentUpgradeLevel + 1));
+    level->setText(IsFull() ? Localization::GetTranslation(Keys::Max)
+                            : Localization::GetTranslationWith(Keys::LevelShort, std::to_string(currentUpgradeLevel + 1)));
 }
 
 void UpgradeButtonController::SetButtonVisualTo(std::string_view stateName) {

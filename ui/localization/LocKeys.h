@@ -10,6 +10,8 @@ namespace Kestrel::Distribution::LocKeys {
 // Looked up by the gameplay code.
 inline constexpr std::string_view Max = "max";
 inline constexpr std::string_view Level = "level";
+// A level number in little room (an upgrade's level): "{0}" stands for the number.
+inline constexpr std::string_view LevelShort = "level_short";
 inline constexpr std::string_view TargetComplete = "target_complete";
 inline constexpr std::string_view SuperRare = "super_rare";
 inline constexpr std::string_view Claim = "claim";
@@ -134,7 +136,7 @@ inline constexpr std::string_view FishShrimp = "fish_shrimp";
 inline constexpr std::string_view FishEel = "fish_eel";
 
 inline constexpr std::array All = {
-    Max, Level, TargetComplete, SuperRare, Claim, RvReviveCopy, UpgradeToThrowMore, CleanTitle, NextMission,
+    Max, Level, LevelShort, TargetComplete, SuperRare, Claim, RvReviveCopy, UpgradeToThrowMore, CleanTitle, NextMission,
     NewFish, TooBig, UnknownFish, LastChance, SkinFisher, SkinSailor, SkinPirate, SkinCaptain, SkinDiver,
     SkinLifeguard, SkinChef, SkinExplorer, TapToPlay, Play, LevelComplete, LevelFailed, OutOfEnergy, TryAgain,
     NoThanks, Revive, WatchVideo, Free, Next, Continue, Collect, Skip, Earned, Reward, MissionComplete,

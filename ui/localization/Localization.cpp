@@ -73,6 +73,11 @@ std::string Localization::LanguageCode() {
 
 bool Localization::IsRightToLeftLanguage() { return LanguageCode() == LocalizationLanguageCode::HE; }
 
+bool Localization::ReadsRightToLeft() {
+  const std::string code = LanguageCode();
+  return code == LocalizationLanguageCode::HE || code == LocalizationLanguageCode::AR;
+}
+
 std::string Localization::GetTranslation(std::string_view key, std::string_view languageCode, bool logError) {
   if (!KeyExist(key)) {
     sc::log::error("Key: <color=cyan>{0}</color> doesn't exist.", key);
@@ -84,6 +89,13 @@ std::string Localization::GetTranslation(std::string_view key, std::string_view 
   const LanguageRegistry* registry = RegistryFor(code, logError);
   const std::string* text = registry ? registry->Find(key) : nullptr;
   return text ? *text : std::string();
+}
+
+std::string Localization::GetTranslationWith(std::string_view key, std::string_view value) {
+  std::string text = GetTranslation(key);
+  constexpr std::string_view kPlaceholder = "{0}";
+  if (const std::size_t at = text.find(kPlaceholder); at != std::string::npos) text.replace(at, kPlaceholder.size(), value);
+  return text;
 }
 
 void Localization::SetLanguage(std::string langCode) {

@@ -37,10 +37,15 @@ class Localization {
   // forcedLanguage when set, else the language chosen at start or by SetLanguage.
   static std::string LanguageCode();
   static bool IsRightToLeftLanguage();
+  // Whether the language's script runs right to left (Hebrew, Arabic): the interface's layouts
+  // are mirrored for it.
+  static bool ReadsRightToLeft();
 
   // The key's text in languageCode (the current language when empty). A missing key gives "" and
   // is always logged. A code without a column gives the English text, logged when logError is set.
   static std::string GetTranslation(std::string_view key, std::string_view languageCode = {}, bool logError = true);
+  // GetTranslation(key) with its "{0}" replaced by value.
+  static std::string GetTranslationWith(std::string_view key, std::string_view value);
   static void SetLanguage(std::string langCode);
   // Rewrites every Translator of the loaded scenes, then raises languageChanged.
   static void TranslateAll();

@@ -126,6 +126,10 @@ TEST_F(UpgradePriceTest, AFullTrackShowsMaxSumsEveryLevelAndOffersNothing) {
   EXPECT_TRUE(track.priceLabel->activeSelf());
   EXPECT_EQ(track.levelTxt->text(), "LVL 3");
   EXPECT_FLOAT_EQ(track.GetUpgradeValueSummary(), 1.0f);
+  Kestrel::Distribution::Localization::forcedLanguage = "RU";
+  track.SetUpgradeLevel(2, 100);
+  Kestrel::Distribution::Localization::forcedLanguage.clear();
+  EXPECT_EQ(track.levelTxt->text(), "УР. 3") << "the level label is translated";
 }
 
 TEST_F(UpgradePriceTest, ATrackWithoutLevelsIsFullFromTheStart) {
