@@ -2,6 +2,7 @@
 
 #include "core/DateTimeText.h"
 #include "engine/art/ArtPrefabs.h"
+#include "engine/art/GearLooks.h"
 #include "core/GameController.h"
 #include "core/RemoteConfigLoader.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +19,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/TweenSystem.h"
 #include "fisherman/OverNetTexts.h"
+#include "fisherman/GearByLevel.h"
 #include "fisherman/PlayerController.h"
 #include "flock/FishFlockController.h"
 #include "flock/RubbishController.h"
@@ -43,6 +45,8 @@ constexpr float kContentRadius = 0.6f;
 constexpr float kNetLookRadius = 1.0f;
 
 constexpr sc::Vec3 kOneUnitUp{0.0f, 1.0f, 0.0f};
+// The net's look changes every this many net levels (a band of the art kit's gear looks).
+constexpr int kNetLevelsPerBand = 6;
 
 std::string translated(std::string_view key) { return Kestrel::Distribution::Localization::GetTranslation(key); }
 
@@ -55,7 +59,9 @@ void NetTransformController::RegisterTemplate(sc::World& world, const std::strin
     content.addComponent<sc::SphereCollider>(kContentRadius).setTrigger(true);
     return content;
   });
-  world.templates().add(name, [name, contentName](sc::World& w, sc::Transform* parent) -> sc::GameObject& {
+  // Every net of a level band wears the same material.
+  const std::vector<std::shared_ptr<sc::Material>> looks = gearMaterialsByLevel(sc::art::netBandMaterial, kNetLevelsPerBand);
+  world.templates().add(name, [name, contentName, looks](sc::World& w, sc::Transform* parent) -> sc::GameObject& {
     sc::ConstructionScope scope(w);
     sc::GameObject& root = w.createObject(name, parent);
     root.addComponent<sc::SphereCollider>(kNetBodyRadius);
@@ -65,6 +71,7 @@ void NetTransformController::RegisterTemplate(sc::World& world, const std::strin
     NetTransformController& net = root.addComponent<NetTransformController>();
     net.myRigidbody = body;
     net.cachedFishColliderPrefab = contentName;
+    net.upgradeNetMaterials = looks;
     sc::GameObject& look = sc::art::buildNet(w, &root.transform(), sc::art::NetLayout{kNetLookRadius, 4, 16});
     net.meshRenderer = look.getComponent<sc::MeshRenderer>();
     for (int i = 0; i < kPerimeterPoints; ++i) {
@@ -218,7 +225,7 @@ void NetTransformController::takeCatch() {
     if (dynamic_cast<RubbishController*>(target)) continue;
     if (held) {
       ShowOverNetText("+" + std::to_string(target->SellPrice()), target->transform(), sc::Vec3(0.0f),
-                      target->FishMainColor());
+                      target->FishMainColor(), OverNetTexts::Kind::Price);
       greetNewSpecies(*target);
     } else if (experienced && target->IsUndiscovered()) {
       ShowOverNetText(translated(Kestrel::Distribution::LocKeys::UnknownFish), target->transform(), kOneUnitUp, sc::Color::white());
@@ -256,9 +263,9 @@ void NetTransformController::detachFromSchools(const TargetSphereController& tar
 }
 
 void NetTransformController::ShowOverNetText(const std::string& text, const sc::Transform& target, sc::Vec3 offset,
-                                             sc::Color colour) {
+                                             sc::Color colour, OverNetTexts::Kind kind) {
   if (OverNetTexts* texts = OverNetTexts::Instance())
-    texts->Show(text, target.position() + offset, colour, cathcedTextMoveUpDuration);
+    texts->Show(text, target.position() + offset, colour, cathcedTextMoveUpDuration, kind);
 }
 
 void NetTransformController::placeContentCollider() {

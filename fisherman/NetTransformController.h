@@ -16,6 +16,7 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Types.h"
 #include "engine/physics/PhysicsQuery.h"
+#include "fisherman/OverNetTexts.h"
 #include "flock/NetContentHolder.h"
 
 #include <memory>
@@ -90,8 +91,10 @@ class NetTransformController : public sc::Behaviour, public NetContentHolder {
   void PrepareToDestroy();
   void MovePerimeterPointsDown(float duration);
   void ChangeNetMaterialDependsOnLevel();
-  // A text rising over target (offset from it) in the interface's overlay.
-  void ShowOverNetText(const std::string& text, const sc::Transform& target, sc::Vec3 offset, sc::Color colour);
+  // A text rising over target (offset from it) in the interface's overlay; a notice keeps clear of
+  // the prices.
+  void ShowOverNetText(const std::string& text, const sc::Transform& target, sc::Vec3 offset, sc::Color colour,
+                       OverNetTexts::Kind kind = OverNetTexts::Kind::Notice);
 
   // Whether the net holds a catchable object: its net level is reached (in the idle-arcade variant
   // every level but exactly 3 is), and an object that can be discovered has been.

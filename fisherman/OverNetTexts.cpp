@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -17,6 +18,8 @@ namespace {
 constexpr sc::Vec2 kTextSize{640.0f, 90.0f};
 constexpr float kPopShare = 0.25f;
 constexpr int kPrewarmed = 6;
+// A notice's room around the text it stands above, in interface units.
+constexpr float kNoticeGap = 6.0f;
 
 }  // namespace
 
@@ -47,7 +50,7 @@ void OverNetTexts::OnCreate() {
   pool_->prewarm(kPrewarmed);
 }
 
-void OverNetTexts::Show(const std::string& text, sc::Vec3 worldPoint, sc::Color color, float duration) {
+void OverNetTexts::Show(const std::string& text, sc::Vec3 worldPoint, sc::Color color, float duration, Kind kind) {
   sc::GameObject* object = pool_ ? pool_->get() : nullptr;
   if (!object) return;
   if (sc::Text* label = object->getComponent<sc::Text>()) {
@@ -56,9 +59,14 @@ void OverNetTexts::Show(const std::string& text, sc::Vec3 worldPoint, sc::Color 
   }
   sc::Transform& shape = object->transform();
   shape.setLocalScale(sc::Vec3(0.0f));
-  auto floating = std::make_shared<Floating>(Floating{object, worldPoint, 0.0f});
-  place(*floating);
+  auto floating = std::make_shared<Floating>(Floating{object, worldPoint, 0.0f, kind});
   shown_.push_back(floating);
+  // Notices are drawn after (over) every price.
+  for (const std::shared_ptr<Floating>& shown : shown_)
+    if (sc::GameObject* notice = shown->object.get(); notice && shown->kind == Kind::Notice)
+      notice->transform().setAsLastSibling();
+  place(*floating);
+  keepNoticesClear();
 
   sc::TweenSystem& tweens = world().system<sc::TweenSystem>();
   tweens.killAllOf(*object);
@@ -78,6 +86,27 @@ void OverNetTexts::finish(const std::shared_ptr<Floating>& floating) {
 void OverNetTexts::OnLateUpdate() {
   std::erase_if(shown_, [](const std::shared_ptr<Floating>& f) { return !f->object; });
   for (const std::shared_ptr<Floating>& floating : shown_) place(*floating);
+  keepNoticesClear();
+}
+
+void OverNetTexts::keepNoticesClear() {
+  const sc::Canvas* canvas = sc::RectTransform::ensureOn(gameObject()).rootCanvas();
+  const sc::Vec2 size = kTextSize * (canvas ? canvas->scaleFactor() : 1.0f);
+  const float gap = kNoticeGap * (canvas ? canvas->scaleFactor() : 1.0f);
+  std::vector<sc::Vec3> taken;  // screen points of the texts already standing
+  for (const std::shared_ptr<Floating>& floating : shown_)
+    if (floating->kind == Kind::Price && floating->object) taken.push_back(floating->object->transform().position());
+  for (const std::shared_ptr<Floating>& floating : shown_) {
+    sc::GameObject* notice = floating->object.get();
+    if (floating->kind != Kind::Notice || !notice) continue;
+    sc::Vec3 at = notice->transform().position();
+    // Lowest first: a notice lifted over one text may then meet the next one up.
+    std::sort(taken.begin(), taken.end(), [](const sc::Vec3& a, const sc::Vec3& b) { return a.y < b.y; });
+    for (const sc::Vec3& other : taken)
+      if (std::abs(other.x - at.x) < size.x && std::abs(other.y - at.y) < size.y + gap) at.y = std::max(at.y, other.y + size.y + gap);
+    notice->transform().setPosition(at);
+    taken.push_back(at);
+  }
 }
 
 void OverNetTexts::place(Floating& floating) {

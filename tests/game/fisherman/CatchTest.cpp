@@ -8,6 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "fisherman/FishermanRig.h"
 #include "fisherman/OverNetTexts.h"
@@ -132,8 +133,43 @@ TEST_F(CatchTest, TheLandingRaisesTextsOverTheCatchInTheOverlayThatRiseAndGoBack
   EXPECT_FALSE(price->gameObject().activeSelf()) << "back in the pool";
 }
 
+TEST_F(CatchTest, ANewFishGreetingStandsClearOfThePricesAllTheWayUp) {
+  sc::GameObject& eye = world.createObject("MainCamera");
+  eye.setTag("MainCamera");
+  eye.transform().setPosition({0.0f, 8.0f, -8.0f});
+  eye.transform().setRotation(sc::lookRotation(kSphereCentre - eye.transform().position()));
+  eye.addComponent<sc::Camera>();
+  sc::Canvas& canvas = world.createObject("GameCanvas").addComponent<sc::Canvas>();
+  Brindle::Gameplay::OverNetTexts& texts = Brindle::Gameplay::OverNetTexts::Build(world, canvas.rectTransform());
+  // A tight school: the greeting's fish is among others whose prices rise around it, one unit up.
+  for (int i = 0; i < 6; ++i)
+    addCatchable("Cod", kSphereCentre + sc::Vec3(0.15f * static_cast<float>(i % 3), 0.0f, 0.3f * static_cast<float>(i / 3)));
+  runFrames(1);
+  land();
+  for (int frame = 0; frame < 50; frame += 5) {
+    runFrames(5);
+    std::vector<const sc::Text*> prices;
+    const sc::Text* greeting = nullptr;
+    for (const sc::Text* text : texts.gameObject().getComponentsInChildren<sc::Text>()) {
+      if (text->text().starts_with("+")) prices.push_back(text);
+      else greeting = text;
+    }
+    ASSERT_NE(greeting, nullptr);
+    ASSERT_EQ(prices.size(), 6u);
+    const sc::Vec2 size = greeting->gameObject().getComponent<sc::RectTransform>()->sizeDelta() * canvas.scaleFactor();
+    const sc::Vec3 at = greeting->gameObject().transform().position();
+    for (const sc::Text* price : prices) {
+      const sc::Vec3 other = price->gameObject().transform().position();
+      EXPECT_GE(at.y - other.y, size.y) << "frame " << frame << ": the greeting covers a price";
+    }
+    EXPECT_GT(greeting->gameObject().transform().siblingIndex(), prices.back()->gameObject().transform().siblingIndex())
+        << "drawn over the prices";
+  }
+}
+
 TEST_F(CatchTest, TheNetWearsTheMaterialOfItsLevelAndTheLastOneAboveTheList) {
   NetTransformController& net = *fisherman.CurrentNet();
+  net.upgradeNetMaterials.clear();
   for (const char* name : {"Net0", "Net1", "Net2"})
     net.upgradeNetMaterials.push_back(std::make_shared<sc::Material>("Standard", name));
   for (const auto& [level, material] : {std::pair{0, "Net0"}, {2, "Net2"}, {7, "Net2"}}) {
