@@ -94,11 +94,12 @@ sc::Button& addSkipButton(sc::RectTransform& screen, RV_CohortLevelCompleteContr
   sc::RectTransform& element =
       addPlaced(screen, "LevelCompleteSkipButton", {{0.5f, 0.255f}, {0.0f, 0.0f}, {560.0f, 130.0f}});
   addKitImage(element, "ButtonGrey");
-  sc::RectTransform& word = addPlaced(element, "Word", {{0.0f, 0.5f}, {30.0f, 0.0f}, {280.0f, 110.0f}});
+  // Word, coin and amount side by side with room between them: a long word shrinks in its box.
+  sc::RectTransform& word = addPlaced(element, "Word", {{0.0f, 0.5f}, {24.0f, 0.0f}, {260.0f, 110.0f}});
   fitOnOneLine(addTranslatedLabel(word, "Label", Keys::Skip, 52));
-  sc::RectTransform& coin = addPlaced(element, "Coin", {{0.5f, 0.5f}, {60.0f, 0.0f}, {70.0f, 70.0f}});
+  sc::RectTransform& coin = addPlaced(element, "Coin", {{0.0f, 0.5f}, {300.0f, 0.0f}, {70.0f, 70.0f}});
   addKitImage(coin, "Coin").setRaycastTarget(false);
-  sc::RectTransform& amount = addPlaced(element, "Amount", {{1.0f, 0.5f}, {-24.0f, 0.0f}, {170.0f, 110.0f}});
+  sc::RectTransform& amount = addPlaced(element, "Amount", {{1.0f, 0.5f}, {-20.0f, 0.0f}, {160.0f, 110.0f}});
   offer.skipText = addLabel(amount, "Text", 52, sc::UiAlignment::Center);
   return element.gameObject().addComponent<sc::Button>();
 }

@@ -42,7 +42,10 @@ void MultiplierBar::placePointer() {
   sc::RectTransform* marker = pointer.get();
   sc::RectTransform* bar = gameObject().getComponent<sc::RectTransform>();
   if (!marker || !bar) return;
-  marker->setAnchoredPosition({PointerPosition() * bar->rect().width, marker->anchoredPosition().y});
+  // Measured from the bar's left edge whichever side the pointer is anchored to (a mirrored layout
+  // anchors it to the right).
+  const float width = bar->rect().width;
+  marker->setAnchoredPosition({(PointerPosition() - marker->anchorMin().x) * width, marker->anchoredPosition().y});
 }
 
 void MultiplierBar::reportSection() {

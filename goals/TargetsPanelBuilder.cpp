@@ -142,7 +142,7 @@ TrashIconController& addTrashIcon(sc::RectTransform& overlay) {
   fill.setFillAmount(0.0f);
   fill.setRaycastTarget(false);
   sc::RectTransform& bin = addStretched(icon, "Bin", 18.0f);
-  addKitImage(bin, "Badge").setRaycastTarget(false);
+  addKitImage(bin, "Bin").setRaycastTarget(false);
   TrashIconController& trash = icon.gameObject().addComponent<TrashIconController>();
   trash.fillImage = fill;
   return trash;
@@ -159,12 +159,13 @@ void addMissionIntroduction(sc::RectTransform& popups) {
   sc::RectTransform& title = addPlaced(panel, "Title", {{0.5f, 1.0f}, {0.0f, -40.0f}, {800.0f, 110.0f}});
   addLabel(title, "Text", 70, sc::UiAlignment::Center).setText(Localization::GetTranslation(LocKeys::CleanTitle));
 
-  sc::RectTransform& bin = addPlaced(panel, "Bin", {{0.5f, 0.5f}, {0.0f, 70.0f}, {220.0f, 220.0f}});
-  intro.binImage = addKitImage(bin, "Badge");
-  sc::RectTransform& target = addPlaced(panel, "TargetAmount", {{0.5f, 0.5f}, {0.0f, -100.0f}, {400.0f, 90.0f}});
+  // Top to bottom: title, bin, target, reward, then the button with room to spare above it.
+  sc::RectTransform& bin = addPlaced(panel, "Bin", {{0.5f, 0.5f}, {0.0f, 100.0f}, {200.0f, 200.0f}});
+  intro.binImage = addKitImage(bin, "Bin");
+  sc::RectTransform& target = addPlaced(panel, "TargetAmount", {{0.5f, 0.5f}, {0.0f, -60.0f}, {400.0f, 90.0f}});
   intro.targetAmountText = addLabel(target, "Text", 64, sc::UiAlignment::Center);
 
-  sc::RectTransform& reward = addPlaced(panel, "Reward", {{0.5f, 0.5f}, {0.0f, -200.0f}, {320.0f, 96.0f}});
+  sc::RectTransform& reward = addPlaced(panel, "Reward", {{0.5f, 0.5f}, {0.0f, -155.0f}, {320.0f, 96.0f}});
   addKitImage(addPlaced(reward, "Coin", {{0.0f, 0.5f}, {0.0f, 0.0f}, {90.0f, 90.0f}}), "Coin");
   sc::RectTransform& amount = addPlaced(reward, "Amount", {{1.0f, 0.5f}, {0.0f, 0.0f}, {210.0f, 96.0f}});
   sc::Text& rewardText = amount.gameObject().addComponent<sc::Text>();
@@ -174,7 +175,7 @@ void addMissionIntroduction(sc::RectTransform& popups) {
   intro.rewardText = rewardText;
 
   sc::Button& close = addKitButton(panel, "RubbishMissionCloseButton", "ButtonGreen",
-                                   {{0.5f, 0.0f}, {0.0f, 40.0f}, {420.0f, 130.0f}}, 56);
+                                   {{0.5f, 0.0f}, {0.0f, 36.0f}, {420.0f, 120.0f}}, 56);
   if (sc::Transform* label = close.transform().find("Label"))
     if (sc::Text* text = label->gameObject().getComponent<sc::Text>())
       text->setText(Localization::GetTranslation(LocKeys::Continue));

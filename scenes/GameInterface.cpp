@@ -13,6 +13,7 @@
 #include "ui/GameFooterBuilder.h"
 #include "ui/GameHeaderBuilder.h"
 #include "ui/PlayingOverlayBuilder.h"
+#include "ui/RightToLeftLayout.h"
 #include "ui/UIController.h"
 #include "upgrades/UpgradePanelBuilder.h"
 
@@ -68,6 +69,8 @@ void buildGameInterface(sc::World& world) {
   UI::buildOfferPopups(world, layers.popups);
   UI::buildTargetsPanel(world, layers.overlay, layers.popups);
   OverNetTexts::Build(world, layers.overlay);
+  for (sc::RectTransform* layer : {&layers.overlay, &layers.screens, &layers.header, &layers.footer, &layers.popups})
+    UI::RightToLeftLayout::Apply(*layer);
 }
 
 }  // namespace Brindle::Gameplay

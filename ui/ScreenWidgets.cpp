@@ -26,10 +26,10 @@ constexpr std::array<KitPiece, 15> kKitPieces{{
     {"ButtonOrange", {192.0f, 96.0f}, 36.0f}, {"ButtonRed", {192.0f, 96.0f}, 36.0f},
     {"ButtonPurple", {192.0f, 96.0f}, 36.0f}, {"ButtonGrey", {192.0f, 96.0f}, 36.0f},
     {"ButtonWhite", {192.0f, 96.0f}, 36.0f},  {"Panel", {256.0f, 256.0f}, 56.0f},
-    {"Badge", {96.0f, 96.0f}, 0.0f},          {"Coin", {96.0f, 96.0f}, 0.0f},
+    {"Bin", {256.0f, 256.0f}, 0.0f},          {"Coin", {96.0f, 96.0f}, 0.0f},
     {"HandPointer", {128.0f, 128.0f}, 0.0f},  {"ProgressBack", {128.0f, 48.0f}, 22.0f},
-    {"ProgressFill", {128.0f, 48.0f}, 22.0f}, {"Star", {96.0f, 96.0f}, 0.0f},
-    {"Lock", {96.0f, 96.0f}, 0.0f},
+    {"ProgressFill", {128.0f, 48.0f}, 22.0f}, {"Star", {1024.0f, 1024.0f}, 0.0f},
+    {"Lock", {256.0f, 256.0f}, 0.0f},
 }};
 
 }  // namespace

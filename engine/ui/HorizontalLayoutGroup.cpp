@@ -60,6 +60,7 @@ void HorizontalLayoutGroup::layoutNow() {
     row.push_back({element, size, size.x});
   }
   if (row.empty()) return;
+  if (reversed_) std::reverse(row.begin(), row.end());
 
   float rowWidth = spacing_ * static_cast<float>(row.size() - 1);
   for (const Slot& slot : row) rowWidth += slot.width;

@@ -7,7 +7,8 @@
 //                        height expansion, the full inner height
 //   child force expand   the free width is shared out equally between the children's slots
 // Children that do not fill their slot, and a row narrower than the inner width, are placed by
-// childAlignment. The UiEventSystem lays out every group each frame before routing touches;
+// childAlignment. A reversed group lines them up from right to left (a mirrored layout for a
+// right-to-left language), the first child rightmost. The UiEventSystem lays out every group each frame before routing touches;
 // layoutNow() does it at once.
 
 #include "engine/core/Component.h"
@@ -40,6 +41,8 @@ class HorizontalLayoutGroup final : public Component {
   bool expandsChildWidth() const { return expandWidth_; }
   bool expandsChildHeight() const { return expandHeight_; }
   void setChildForceExpand(bool width, bool height);
+  bool reversed() const { return reversed_; }
+  void setReversed(bool reversed) { reversed_ = reversed; }
 
   void layoutNow();
 
@@ -53,6 +56,7 @@ class HorizontalLayoutGroup final : public Component {
   bool controlHeight_ = false;
   bool expandWidth_ = false;
   bool expandHeight_ = false;
+  bool reversed_ = false;
 };
 
 }  // namespace sc

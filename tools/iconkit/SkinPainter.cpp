@@ -5,6 +5,7 @@
 #include "tools/iconkit/Sticker.h"
 
 #include <utility>
+#include <vector>
 
 namespace iconkit {
 
@@ -37,12 +38,30 @@ SkinSprite panel() {
   return {"Panel", s.paint(), Vec4(56.0f, 56.0f, 56.0f, 56.0f)};
 }
 
-SkinSprite badge() {
-  Sticker s(96, 96, 1.0f, 4.0f);
-  s.add(shape::circle({48.0f, 46.0f}, 34.0f), Paint::solid(Color::white()));
-  s.detail(shape::circle({48.0f, 46.0f}, 28.0f), vertical(hexColor(0xFF6B6B), 18.0f, hexColor(0xD62839), 74.0f));
-  s.detail(shape::ellipse({44.0f, 32.0f}, {14.0f, 6.0f}), Paint::solid(kGloss), 2.0f);
-  return {"Badge", s.paint(), Vec4(0.0f)};
+// A recycling bin: a green tapered body with ribs and a recycling mark, a lid with a handle.
+SkinSprite bin() {
+  constexpr int kSize = 256;
+  Sticker s(kSize, kSize, kSize / 96.0f, 4.0f);
+  const Color green = hexColor(0x3DBE6B);
+  const DistanceField body = shape::grow(shape::polygon({{25.0f, 34.0f}, {71.0f, 34.0f}, {65.0f, 84.0f}, {31.0f, 84.0f}}), 2.0f);
+  s.add(body, vertical(lighter(green, 0.15f), 34.0f, darker(green, 0.2f), 86.0f));
+  s.add(shape::capsule({40.0f, 16.0f}, {56.0f, 16.0f}, 5.0f), Paint::solid(darker(green, 0.3f)));
+  s.add(shape::roundedBox({48.0f, 27.0f}, {30.0f, 6.0f}, 4.0f), vertical(lighter(green, 0.3f), 21.0f, green, 33.0f));
+  for (const float x : {37.0f, 59.0f})
+    s.detail(shape::capsule({x, 44.0f}, {x + (x < 48.0f ? 2.0f : -2.0f), 76.0f}, 2.2f), Paint::solid(darker(green, 0.3f)));
+  // The recycling mark: a ring broken in three places, an arrowhead at each break.
+  constexpr Vec2 kMarkCentre{48.0f, 60.0f};
+  std::vector<DistanceField> gaps;
+  std::vector<DistanceField> heads;
+  for (int arrow = 0; arrow < 3; ++arrow) {
+    const float turn = 120.0f * static_cast<float>(arrow);
+    gaps.push_back(shape::turned(shape::roundedBox({48.0f, 51.0f}, {2.5f, 4.0f}, 0.0f), kMarkCentre, turn));
+    heads.push_back(shape::turned(shape::polygon({{50.5f, 46.0f}, {50.5f, 56.0f}, {56.0f, 51.0f}}), kMarkCentre, turn));
+  }
+  heads.push_back(shape::subtract(shape::ring(kMarkCentre, 9.0f, 3.0f), shape::unite(gaps)));
+  s.detail(shape::unite(heads), Paint::solid(Color::white()));
+  s.detail(shape::ellipse({38.0f, 24.0f}, {10.0f, 2.5f}), Paint::solid(kGloss), 2.0f);
+  return {"Bin", s.paint(), Vec4(0.0f)};
 }
 
 SkinSprite hand() {
@@ -77,8 +96,10 @@ SkinSprite progressFill() {
   return {"ProgressFill", s.paint(), Vec4(24.0f, 20.0f, 24.0f, 20.0f)};
 }
 
+// Painted large: the target-complete celebration spins it across most of the screen.
 SkinSprite star() {
-  Sticker s(96, 96, 1.0f, 4.0f);
+  constexpr int kSize = 1024;
+  Sticker s(kSize, kSize, kSize / 96.0f, 4.0f);
   const DistanceField shape = shape::grow(shape::star({48.0f, 50.0f}, 36.0f, 16.0f, 5), 3.0f);
   s.add(shape, vertical(lighter(palette::kCoin, 0.3f), 14.0f, darker(palette::kCoin, 0.1f), 86.0f));
   s.detail(shape::intersect(shape, shape::ellipse({42.0f, 36.0f}, {16.0f, 8.0f})), Paint::solid(kGloss), 2.0f);
@@ -86,7 +107,8 @@ SkinSprite star() {
 }
 
 SkinSprite lock() {
-  Sticker s(96, 96, 1.0f, 4.0f);
+  constexpr int kSize = 256;
+  Sticker s(kSize, kSize, kSize / 96.0f, 4.0f);
   const Color metal = hexColor(0xF2B33D);
   s.add(shape::intersect(shape::ring({48.0f, 40.0f}, 17.0f, 8.0f), shape::roundedBox({48.0f, 30.0f}, {30.0f, 20.0f}, 0.0f)),
         Paint::solid(palette::kMetal));
@@ -106,7 +128,7 @@ std::vector<SkinSprite> paintSkin() {
                                                            {"ButtonWhite", 0xFFFFFF}};
   for (const auto& [name, rgb] : buttons) skin.push_back(button(name, hexColor(rgb)));
   skin.push_back(panel());
-  skin.push_back(badge());
+  skin.push_back(bin());
   skin.push_back({"Coin", paintItemIcon(ItemIcon::Coin, 96), Vec4(0.0f)});
   skin.push_back(hand());
   skin.push_back(progressBack());

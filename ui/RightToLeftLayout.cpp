@@ -1,0 +1,29 @@
+#include "ui/RightToLeftLayout.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/LayoutMirror.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/localization/Localization.h"
+
+namespace Brindle::UI {
+
+using Kestrel::Distribution::Localization;
+
+RightToLeftLayout& RightToLeftLayout::Apply(sc::RectTransform& layer) {
+  RightToLeftLayout& layout = layer.gameObject().addComponent<RightToLeftLayout>();
+  layout.followLanguage();
+  return layout;
+}
+
+void RightToLeftLayout::OnCreate() {
+  listen(Localization::languageChanged, [this] { followLanguage(); });
+}
+
+void RightToLeftLayout::followLanguage() {
+  const bool wanted = Localization::ReadsRightToLeft();
+  if (wanted == mirrored_) return;
+  if (sc::RectTransform* layer = gameObject().getComponent<sc::RectTransform>()) sc::mirrorHorizontally(*layer);
+  mirrored_ = wanted;
+}
+
+}  // namespace Brindle::UI
