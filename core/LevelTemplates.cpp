@@ -4,6 +4,7 @@
 #include "core/LevelData.h"
 #include "core/Zoning.h"
 #include "core/ZoningData.h"
+#include "engine/art/ArtPrefabs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -157,11 +158,13 @@ void registerPlace(sc::World& world, const ZoningData& zoning) {
     place.m_PropAreaCenter = layout->propAreaCenter;
     return root;
   });
-  // Props are plain scenery for now: an object of the prop's name.
+  // Props are scenery from the art kit; a name the kit does not know stays an empty object.
   for (const std::string& prop : zoning.place.props) {
     if (world.templates().has(prop)) continue;
-    world.templates().add(prop, [prop](sc::World& w, sc::Transform* parent) -> sc::GameObject& {
-      return w.createObject(prop, parent);
+    const std::optional<sc::art::PlaceProp> look = sc::art::placePropNamed(prop);
+    if (!look) sc::log::warn("warning: the art kit has no model for the prop \"{}\"", prop);
+    world.templates().add(prop, [prop, look](sc::World& w, sc::Transform* parent) -> sc::GameObject& {
+      return look ? sc::art::buildPlaceProp(w, parent, *look) : w.createObject(prop, parent);
     });
   }
 }

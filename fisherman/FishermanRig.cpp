@@ -1,6 +1,9 @@
 #include "fisherman/FishermanRig.h"
 
 #include "engine/art/ArtPrefabs.h"
+#include "engine/art/Effects.h"
+#include "engine/art/GearLooks.h"
+#include "engine/art/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -10,6 +13,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEffect.h"
+#include "fisherman/GearByLevel.h"
 #include "fisherman/NetTransformController.h"
 #include "fisherman/PlayerController.h"
 #include "fisherman/RopeController.h"
@@ -30,6 +35,10 @@ constexpr sc::Vec3 kWaterSize{80.0f, 2.0f, 60.0f};
 constexpr float kPredictionSeconds = 4.0f;
 // About the reach of the net's catch at full size (1.2 times this for a net of size 1).
 constexpr float kCircleRadius = 1.0f;
+// The rope's look changes every this many rope levels (a band of the art kit's gear looks).
+constexpr int kRopeLevelsPerBand = 5;
+// Sparkles of an upgrade and of a rewarded refill burst around the fisherman's chest.
+constexpr sc::Vec3 kSparklesOffset{0.0f, 1.2f, 0.0f};
 
 std::shared_ptr<sc::Material> tinted(sc::Color color, const char* name) {
   auto material = std::make_shared<sc::Material>("Standard", name);
@@ -58,6 +67,14 @@ void buildWater(sc::World& world) {
   surface.size = {kWaterSize.x, kWaterSize.z + shallows};
   sc::GameObject& look = sc::art::buildWater(world, &water.transform(), surface);
   look.transform().setLocalPosition({0.0f, kWaterSize.y * 0.5f, -shallows * 0.5f});
+}
+
+// Seeded apart from the world's random source, so the sparkles change nothing in play.
+sc::ParticleEffect& addSparkles(sc::World& world, sc::Transform& fisherman, const char* name, sc::Color colour,
+                                std::uint64_t seed) {
+  sc::GameObject& object = world.createObject(name, &fisherman);
+  object.transform().setLocalPosition(kSparklesOffset);
+  return object.addComponent<sc::ParticleEffect>(sc::art::sparkleSettings(colour, seed));
 }
 
 }  // namespace
@@ -104,12 +121,16 @@ PlayerController& FishermanRig::Build(sc::World& world, const sc::AssetDatabase&
   fisherman.playerVisualHolder = root.transform();
   fisherman.ropeTarget = ropeHand;
   fisherman.netTarget = findInChildren(model.transform(), "NetTarget");
+  fisherman.netUpgradeParticles = addSparkles(world, root.transform(), "NetUpgradeSparkles", sc::art::gearBandColor(2), 1);
+  fisherman.rewardedEnergyParticles = addSparkles(world, root.transform(), "EnergyRefillSparkles", sc::art::palette::kEnergy, 2);
 
   sc::GameObject& ropeObject = sc::art::buildRope(world);
   RopeController& rope = ropeObject.addComponent<RopeController>();
   rope.ropeMeshRenderer = ropeObject.getComponent<sc::LineRenderer>();
   rope.playerController = fisherman;
-  rope.handPoint = ropeHand;
+  if (ropeHand) rope.handPoint = RopeController::AttachmentOn(*ropeHand);
+  rope.ropeUpgradeMaterials = gearMaterialsByLevel(sc::art::ropeBandMaterial, kRopeLevelsPerBand);
+  rope.upgradeParticles = addSparkles(world, root.transform(), "RopeUpgradeSparkles", sc::art::palette::kCoin, 3);
   return fisherman;
 }
 

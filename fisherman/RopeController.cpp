@@ -12,6 +12,7 @@
 #include "fisherman/IKHandsControl.h"
 #include "fisherman/NetTransformController.h"
 #include "fisherman/PlayerController.h"
+#include "fisherman/RopeAttachmentController.h"
 
 #include <algorithm>
 
@@ -52,6 +53,13 @@ void RopeController::ListenUpgraded(bool withFx) {
     if (sc::ParticleEffect* particles = upgradeParticles.get()) particles->play();
 }
 
+sc::Transform& RopeController::AttachmentOn(sc::Transform& ropeTarget) {
+  if (sc::Transform* found = ropeTarget.find(kAttachmentName)) return *found;
+  sc::GameObject& point = ropeTarget.gameObject().world().createObject(kAttachmentName, &ropeTarget);
+  point.addComponent<RopeAttachmentController>().isRight = true;
+  return point.transform();
+}
+
 void RopeController::OnUpdate() {
   if (!hands || !gripPoint || !handPoint) linkCharacter();
   gripWithHands();
@@ -65,7 +73,7 @@ void RopeController::linkCharacter() {
   sc::Transform* handR = character->find(IKHandsControl::JointPath(FishermanJoint::HandR));
   sc::Transform* torso = character->find(IKHandsControl::JointPath(FishermanJoint::Torso));
   if (!handR || !torso) return;
-  if (sc::Transform* point = handR->find(kHandPointName)) handPoint = point;
+  if (sc::Transform* point = handR->find(kHandPointName)) handPoint = AttachmentOn(*point);
   sc::Transform* grip = torso->find(kGripPointName);
   if (!grip) {
     grip = &world().createObject(kGripPointName, torso).transform();

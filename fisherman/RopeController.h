@@ -7,7 +7,9 @@
 // While the figure stands in its idle hold, both hands grip the rope: the right one where the rope
 // is held in front of the chest, the left one a little further along it towards the net, so the
 // arms follow the net wherever it hangs, flies or lies. The figure's parts are looked up from the
-// fisherman's current character, again whenever a new skin has replaced it.
+// fisherman's current character, again whenever a new skin has replaced it. The line starts at a
+// RopeAttachmentController point under the hand's rope target, so that it drops to the
+// fisherman's feet while he dances.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -41,10 +43,14 @@ class RopeController : public sc::Behaviour {
 
   static constexpr const char* kGripPointName = "RopeGrip";
   static constexpr const char* kHandPointName = "RopeTarget";
+  static constexpr const char* kAttachmentName = "RopeAttachment";
   // How far along the rope the left hand holds it, past the right.
   static constexpr float kLeftGripSpacing = 0.25f;
 
   void ListenUpgraded(bool withFx);
+  // The rope's end point under a hand's rope target, made (with its RopeAttachmentController)
+  // when the target has none yet.
+  static sc::Transform& AttachmentOn(sc::Transform& ropeTarget);
 
  protected:
   void OnCreate() override;

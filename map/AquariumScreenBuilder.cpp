@@ -173,13 +173,8 @@ void registerTemplates(sc::World& world) {
   }
   if (!world.templates().has(kSparklesTemplate))
     world.templates().add(std::string(kSparklesTemplate), [](sc::World& w, sc::Transform* parent) -> sc::GameObject& {
-      sc::ParticleSettings sparkles = sc::art::confettiSettings(UI::Palette::kGold);
-      sparkles.spreadAngle = 180.0f;
-      sparkles.startSpeed = {1.0f, 2.5f};
-      sparkles.startLifetime = {0.5f, 0.9f};
-      sparkles.gravityScale = 0.0f;
       sc::GameObject& object = w.createObject(std::string(kSparklesTemplate), parent);
-      object.addComponent<sc::ParticleEffect>(sparkles);
+      object.addComponent<sc::ParticleEffect>(sc::art::sparkleSettings(UI::Palette::kGold));
       return object;
     });
 }

@@ -3,6 +3,7 @@
 #include "engine/art/ArtLibrary.h"
 #include "engine/art/FishermanPoser.h"
 #include "engine/art/FishermanPoses.h"
+#include "engine/art/GearLooks.h"
 #include "engine/art/NetShape.h"
 #include "engine/art/Palette.h"
 #include "engine/art/Scenery.h"
@@ -149,7 +150,9 @@ GameObject& buildWater(World& world, Transform* parent, const WaterSettings& set
   GameObject& water = world.createObject("Water", parent);
   auto mesh = std::make_shared<Mesh>(buildWaterSurface(settings));
   MeshRenderer& renderer = showMesh(water, mesh, library(world).material(ArtMaterial::Water));
+  // A moving, see-through surface does not hold a shadow: one drawn on it smears like smoke.
   renderer.setCastsShadows(false);
+  renderer.setReceivesShadows(false);
   water.addComponent<WaterMotion>(mesh, settings);
   return water;
 }
@@ -194,7 +197,7 @@ GameObject& buildRope(World& world, Transform* parent, const RopeLook& look) {
   GameObject& rope = world.createObject("Rope", parent);
   LineRenderer& line = rope.addComponent<LineRenderer>();
   line.setWorldSpace(true);
-  applyRopeLook(line, look, library(world).material(ArtMaterial::Rope));
+  applyRopeLook(line, look, ropeBandMaterial(0));
   return rope;
 }
 
@@ -208,6 +211,16 @@ GameObject& buildTank(World& world, Transform* parent, Vec3 size) {
                                  std::make_shared<Mesh>(buildTankGlassMesh(size)), library(world).material(ArtMaterial::Glass));
   glass.setCastsShadows(false);
   return tank;
+}
+
+GameObject& buildPlaceProp(World& world, Transform* parent, PlaceProp prop) {
+  ConstructionScope scope(world);
+  const std::string name(placePropName(prop));
+  const auto build = [prop] { return buildPlacePropMesh(prop); };
+  if (!placePropFloats(prop)) return meshObject(world, name, parent, name, build);
+  GameObject& root = floatingObject(world, name, parent, name, build);
+  root.transform().find("Visual")->gameObject().addComponent<WaterBob>(0.6f);
+  return root;
 }
 
 GameObject& buildDecoration(World& world, Transform* parent, Decoration decoration) {

@@ -10,6 +10,7 @@
 #include "engine/art/FishBody.h"
 #include "engine/art/FishermanFigure.h"
 #include "engine/art/NetMesh.h"
+#include "engine/art/PlaceProps.h"
 #include "engine/art/Props.h"
 #include "engine/art/TankPieces.h"
 #include "engine/art/WaterSurface.h"
@@ -50,6 +51,8 @@ GameObject& buildRope(World& world, Transform* parent = nullptr, const RopeLook&
 // Children "Frame" and "Glass".
 GameObject& buildTank(World& world, Transform* parent = nullptr, Vec3 size = {6.0f, 3.5f, 3.0f});
 GameObject& buildDecoration(World& world, Transform* parent, Decoration decoration);
+// Named after the prop; a floating one bobs on its "Visual" child.
+GameObject& buildPlaceProp(World& world, Transform* parent, PlaceProp prop);
 // One ParticleEffect child per confetti colour, aimed upwards; play them with playConfetti.
 GameObject& buildConfetti(World& world, Transform* parent = nullptr);
 void playConfetti(GameObject& confetti);

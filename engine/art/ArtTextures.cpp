@@ -1,6 +1,7 @@
 #include "engine/art/ArtTextures.h"
 
 #include "engine/art/ArtLibrary.h"
+#include "engine/art/GearLooks.h"
 #include "engine/art/Palette.h"
 #include "engine/art/ShapeCanvas.h"
 
@@ -8,18 +9,20 @@
 
 namespace sc::art {
 
-ArtImage paintNetWeave() {
+ArtImage paintNetWeave() { return paintNetWeaveOf(palette::kRope); }
+
+ArtImage paintNetWeaveOf(Color strand) {
   constexpr float kTile = 64.0f;
   ShapeCanvas canvas(64, 64);
   // Lines run past the edges so that the neighbouring tile's strands meet them.
   const DistanceField strands = shape::unite(shape::capsule({-8.0f, -8.0f}, {kTile + 8.0f, kTile + 8.0f}, 3.0f),
                                              shape::capsule({-8.0f, kTile + 8.0f}, {kTile + 8.0f, -8.0f}, 3.0f));
-  canvas.fill(shape::grow(strands, 1.0f), darker(palette::kRope, 0.35f));
-  canvas.fill(strands, palette::kRope);
+  canvas.fill(shape::grow(strands, 1.0f), darker(strand, 0.35f));
+  canvas.fill(strands, strand);
   std::vector<DistanceField> knots{shape::circle({kTile * 0.5f, kTile * 0.5f}, 5.5f)};
   for (const float x : {0.0f, kTile})
     for (const float y : {0.0f, kTile}) knots.push_back(shape::circle({x, y}, 5.5f));
-  canvas.fill(shape::unite(knots), darker(palette::kRope, 0.15f));
+  canvas.fill(shape::unite(knots), darker(strand, 0.15f));
   return canvas.image();
 }
 
@@ -36,9 +39,11 @@ ArtImage paintConfettiPiece() {
 }
 
 std::vector<ArtTexture> artTextures() {
-  return {{std::string(art_textures::kNetWeave), paintNetWeave()},
-          {std::string(art_textures::kSoftDot), paintSoftDot()},
-          {std::string(art_textures::kConfettiPiece), paintConfettiPiece()}};
+  std::vector<ArtTexture> textures{{std::string(art_textures::kNetWeave), paintNetWeave()},
+                                   {std::string(art_textures::kSoftDot), paintSoftDot()},
+                                   {std::string(art_textures::kConfettiPiece), paintConfettiPiece()}};
+  for (int band = 1; band < kGearBands; ++band) textures.push_back({netWeaveTexture(band), paintNetWeave(band)});
+  return textures;
 }
 
 }  // namespace sc::art

@@ -28,6 +28,16 @@ ParticleSettings confettiSettings(Color color) {
   return s;
 }
 
+ParticleSettings sparkleSettings(Color color, uint64_t seed) {
+  ParticleSettings s = confettiSettings(color);
+  s.seed = seed;
+  s.spreadAngle = 180.0f;
+  s.startSpeed = {1.0f, 2.5f};
+  s.startLifetime = {0.5f, 0.9f};
+  s.gravityScale = 0.0f;
+  return s;
+}
+
 std::vector<Color> confettiColors() {
   return {hexColor(0xFF4D6D), hexColor(0xFFC93C), hexColor(0x3DDC97), hexColor(0x4CC9F0), hexColor(0xB084F5)};
 }

@@ -19,8 +19,9 @@ struct RopeLook {
   float width = 0.045f;
   // The far end, at the net, thins a little so the rope reads as going away.
   float endWidth = 0.035f;
-  Color color = {0.86f, 0.74f, 0.52f};
-  Color endColor = {0.76f, 0.63f, 0.42f};
+  // Pale strands: the material's colour (its band, see GearLooks.h) gives the rope its colour.
+  Color color = {1.0f, 1.0f, 1.0f};
+  Color endColor = {0.88f, 0.88f, 0.88f};
 };
 
 void applyRopeLook(LineRenderer& line, const RopeLook& look, std::shared_ptr<Material> material);
@@ -28,6 +29,10 @@ void applyRopeLook(LineRenderer& line, const RopeLook& look, std::shared_ptr<Mat
 // One burst of paper scraps of a colour, thrown upwards (along the effect's forward axis) and
 // falling back; it plays once.
 ParticleSettings confettiSettings(Color color);
+// A burst of glints of a colour all round, hanging in the air as they fade: an upgrade bought,
+// a refill paid, a fish revealed. It plays once. A non-zero seed keeps the world's random source
+// untouched (see ParticleSettings::seed).
+ParticleSettings sparkleSettings(Color color, uint64_t seed = 0);
 // The colours a confetti shower mixes, one effect each.
 std::vector<Color> confettiColors();
 // The name of every confetti effect's object, under which the renderer is told the picture its

@@ -22,6 +22,10 @@ constexpr int kMostCyclesPerAdvance = 1000;
 ParticleEffect::ParticleEffect(ParticleSettings settings) : settings_(settings) {}
 
 void ParticleEffect::OnCreate() {
+  if (settings_.seed != 0) {
+    random_.seed(settings_.seed);
+    return;
+  }
   const uint64_t high = world().random().nextBits();
   random_.seed((high << 32) | world().random().nextBits());
 }

@@ -10,7 +10,8 @@
 // live effect once a frame, after routines and before OnLateUpdate.
 //
 // Random choices come from the effect's own generator, seeded from the world's random source
-// when the effect is created, so runs with the same seed repeat exactly.
+// when the effect is created, so runs with the same seed repeat exactly. An effect given a seed
+// of its own leaves the world's source alone: adding it changes nothing else that is drawn.
 
 #include "engine/core/Component.h"
 #include "engine/math/RandomSource.h"
@@ -42,6 +43,8 @@ struct ParticleSettings {
   // Half-angle in degrees of the cone of directions; 180 sends particles every way.
   float spreadAngle = 25.0f;
   float gravityScale = 0.0f;
+  // 0: drawn from the world's random source when the effect is created.
+  uint64_t seed = 0;
 };
 
 struct Particle {

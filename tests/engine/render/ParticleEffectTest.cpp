@@ -90,6 +90,21 @@ TEST(ParticleEffect, SameWorldSeedGivesTheSameParticles) {
   EXPECT_NE(run(7), run(8));
 }
 
+TEST(ParticleEffect, AnEffectWithItsOwnSeedLeavesTheWorldsRandomSourceAlone) {
+  World world;
+  world.random().seed(7);
+  const uint64_t untouched = RandomSource(7).nextBits();
+  ParticleSettings s = oneShot();
+  s.seed = 99;
+  s.burstCount = 5;
+  s.spreadAngle = 180.0f;
+  ParticleEffect& effect = makeEffect(world, s);
+  effect.play();
+  effect.advance(0.1f);
+  EXPECT_EQ(effect.particles().size(), 5u);
+  EXPECT_EQ(world.random().nextBits(), untouched) << "the world draws what it would have drawn without the effect";
+}
+
 TEST(ParticleEffect, ParticlesLeaveAlongTheObjectsForwardAndFallWithGravity) {
   World world;
   GameObject& object = world.createObject("Spout");

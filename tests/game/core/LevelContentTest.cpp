@@ -8,6 +8,7 @@
 #include "core/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/MeshRenderer.h"
 #include "fisherman/FishermanRig.h"
 #include "fisherman/InitialPlayerDataScriptableObject.h"
 #include "fisherman/NetTransformController.h"
@@ -223,6 +224,21 @@ std::map<std::string, int> targetsOf(PlayerController& fisherman, std::size_t le
   std::map<std::string, int> targets;
   for (const auto& [kind, record] : fisherman.TargetFishes().entries()) targets[kind] = record.amount;
   return targets;
+}
+
+TEST_F(LevelContentTest, EveryPropOfThePlacesIsAModelOfTheArtKit) {
+  std::set<std::string> props;
+  for (const std::string& name : assets.names("zonings"))
+    for (const auto& prop : (*assets.json(name))["place"]["props"]) props.insert(prop.get<std::string>());
+  ASSERT_FALSE(props.empty());
+  for (const std::string& prop : props) {
+    sc::GameObject* placed = world.instantiate(prop);
+    ASSERT_NE(placed, nullptr) << prop;
+    int triangles = 0;
+    for (const sc::MeshRenderer* renderer : placed->getComponentsInChildren<sc::MeshRenderer>())
+      if (renderer->mesh()) triangles += static_cast<int>(renderer->mesh()->indices().size() / 3);
+    EXPECT_GT(triangles, 20) << prop << " shows nothing";
+  }
 }
 
 TEST_F(LevelContentTest, EveryLevelCanBeWon) {
