@@ -14,6 +14,7 @@
 #include "map/LevelAquarium.h"
 #include "map/SagaStages.h"
 #include "map/TemplateShelf.h"
+#include "ui/RightToLeftLayout.h"
 #include "ui/UIController.h"
 
 #include <algorithm>
@@ -100,7 +101,11 @@ void Aquarium::Setup(bool newLevelUnlocked) {
   const int shift = newLevelUnlocked ? 1 : 0;
   static const std::vector<int> kNone;
   for (int k = 0; k < maxLvlId - minLvlId; ++k) {
-    if (k >= view->pageCount() && !view->addPage(_levelAquariumTemplate)) return;
+    if (k >= view->pageCount()) {
+      sc::GameObject* page = view->addPage(_levelAquariumTemplate);
+      if (!page) return;
+      if (auto* rect = page->getComponent<sc::RectTransform>()) UI::RightToLeftLayout::MatchLayer(*rect);
+    }
     LevelAquarium* panel = panelAt(k);
     const int level = minLvlId + k;
     const LevelData* data = levelDataOf(level);
@@ -200,7 +205,12 @@ sc::Routine Aquarium::ShowAnimation(bool newLevelUnlocked) {
     co_await sc::waitSeconds(kSlideSettleSeconds);
     if (LevelAquarium* panel = panelAt(current)) panel->MoveForward(false);
     co_await sc::waitSeconds(_initialPlayerData.AquariumMoveForwardBackwardAnimDuration);
-    if (LevelAquarium* panel = panelAt(current)) panel->PlayUnlockAnimation();
+    if (LevelAquarium* panel = panelAt(current)) {
+      panel->PlayUnlockAnimation();
+      // The button to play the level comes once its lock is gone.
+      sc::Ref<LevelAquarium> unlocking(*panel);
+      co_await sc::waitUntil([unlocking] { return !unlocking || !unlocking->IsLockShown(); });
+    }
   }
   popGoFishingButton();
 }

@@ -37,7 +37,9 @@ constexpr std::string_view kSparklesTemplate = "AquariumFishSparkles";
 constexpr sc::Vec3 kTankSize = kAquariumTankSize;
 constexpr float kFishRowHalfWidth = kAquariumFishRowHalfWidth;
 // Narrower than the screen, so that the neighbouring tanks peek in at the sides.
-constexpr sc::Vec2 kPageSize{780.0f, 1100.0f};
+// Tall enough below the tank for the star and the found-fish counter, which follow the tank's
+// lower edge (taller screens draw the tank larger).
+constexpr sc::Vec2 kPageSize{780.0f, 1400.0f};
 constexpr sc::Color kBackdrop{0.04f, 0.15f, 0.29f, 1.0f};
 constexpr sc::Color kSilhouette{0.04f, 0.06f, 0.10f, 1.0f};
 constexpr sc::Color kCurrentFrame{1.0f, 0.82f, 0.42f, 1.0f};
@@ -143,6 +145,7 @@ void buildFoundFishCounter(LevelAquarium& panel, sc::RectTransform& page) {
   sc::Text& count = UI::addLabel(amount, "Label", 64, sc::UiAlignment::Center);
   count.setColor(UI::Palette::kGold);
   panel._foundFishText = count;
+  panel._foundFishPanel = pill;
 }
 
 sc::GameObject& buildPage(sc::World& world, sc::Transform* parent, const TankLook& look) {
@@ -150,7 +153,7 @@ sc::GameObject& buildPage(sc::World& world, sc::Transform* parent, const TankLoo
   page.setSizeDelta(kPageSize);
   auto& panel = page.gameObject().addComponent<LevelAquarium>();
 
-  sc::RectTransform& title = UI::addPlaced(page, "LevelNumber", Placement{{0.5f, 1.0f}, {0.0f, -90.0f}, {520.0f, 130.0f}});
+  sc::RectTransform& title = UI::addPlaced(page, "LevelNumber", Placement{{0.5f, 1.0f}, {0.0f, -240.0f}, {520.0f, 130.0f}});
   UI::addRoundedPanel(title, UI::Palette::kPanel, 65.0f, 6.0f);
   sc::Text& number = UI::addLabel(title, "Label", 72, sc::UiAlignment::Center);
   panel._levelNumberText = number;

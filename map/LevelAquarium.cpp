@@ -353,6 +353,8 @@ void LevelAquarium::PlayCompleteAnimation() {
       .setDelay(_tuning.AquariumLevelStatusChangeAnimDuration * 0.5f);
 }
 
+bool LevelAquarium::IsLockShown() const { return _levelLocked && _levelLocked->activeSelf(); }
+
 void LevelAquarium::PlayUnlockAnimation() {
   const float half = _tuning.AquariumLevelStatusChangeAnimDuration * 0.5f;
   sc::TweenSystem& tweens = world().system<sc::TweenSystem>();
@@ -428,6 +430,29 @@ void LevelAquarium::PlaceTank() {
   const float depth = _tankDistance + stepZ_ * worldUnitsPerCanvasUnit();
   tank->setPositionAndRotation(camera->screenToWorldPoint({centre.x, centre.y, depth}),
                                camera->transform().rotation());
+  placeUnderTank();
+}
+
+// The tank's size on the screen follows the screen's height and its step forward, the page's
+// does not: the star goes just below the tank's front lower edge, the counter below the star.
+void LevelAquarium::placeUnderTank() {
+  const sc::MeshRenderer* body = _aquariumRenderer.get();
+  const sc::Camera* camera = _aquariumCamera.get();
+  const auto* page = gameObject().getComponent<sc::RectTransform>();
+  sc::RectTransform* star = _levelCompletedEmpty ? _levelCompletedEmpty->getComponent<sc::RectTransform>() : nullptr;
+  if (!body || !camera || !page || !star) return;
+  const sc::Rect onScreen = page->screenRect();
+  if (onScreen.height <= 0.0f) return;
+  const sc::Bounds bounds = body->worldBounds();
+  const float edgeY = camera->worldToScreenPoint({bounds.center.x, bounds.min().y, bounds.min().z}).y;
+  const float unitsPerPixel = page->rect().height / onScreen.height;
+  const float tankBottom = (edgeY - onScreen.y) * unitsPerPixel;  // above the page's lower edge
+  const float starBottom = tankBottom - kUnderTankGap - star->size().y;
+  star->setAnchoredPosition({star->anchoredPosition().x, starBottom + star->size().y * star->pivot().y});
+  if (sc::RectTransform* counter = _foundFishPanel.get()) {
+    const float counterBottom = starBottom - kUnderTankGap - counter->size().y;
+    counter->setAnchoredPosition({counter->anchoredPosition().x, counterBottom + counter->size().y * counter->pivot().y});
+  }
 }
 
 }  // namespace Brindle::Gameplay

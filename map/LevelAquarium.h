@@ -26,6 +26,7 @@ class Camera;
 class GameObject;
 class Image;
 class MeshRenderer;
+class RectTransform;
 class Text;
 class Transform;
 }  // namespace sc
@@ -58,6 +59,9 @@ class LevelAquarium : public sc::Behaviour {
   sc::Ref<sc::GameObject> _levelCompletedEmpty;
   sc::Ref<sc::Image> _levelCompletedCheckMark;
   sc::Ref<sc::Text> _foundFishText;  // "found/kinds" under the tank
+  // The star and the found-fish counter below it follow the tank's lower edge on the screen.
+  sc::Ref<sc::RectTransform> _foundFishPanel;
+  static constexpr float kUnderTankGap = 12.0f;  // interface units between the tank, the star and the counter
 
   // --- the tank ---
   sc::Ref<sc::Camera> _aquariumCamera;
@@ -92,6 +96,8 @@ class LevelAquarium : public sc::Behaviour {
   void MoveBackward(bool immediately);
   void PlayCompleteAnimation();
   void PlayUnlockAnimation();
+  // The lock marker is up (a locked level, or one whose unlock has not finished).
+  bool IsLockShown() const;
 
   int LevelId() const { return levelId_; }
   // The level's kinds found so far; a kind popping in counts once it is out of its silhouette.
@@ -123,6 +129,7 @@ class LevelAquarium : public sc::Behaviour {
   void playRevealTurn(sc::Transform& copy, FishUnlockAnimation animation);
   void spawnFishUnlockParticles(sc::Transform& parent, sc::Vec3 worldPoint);
   void stepTo(float z, bool immediately);
+  void placeUnderTank();
   void setBodyMaterial(const std::shared_ptr<sc::Material>& material);
   float worldUnitsPerCanvasUnit() const;
 

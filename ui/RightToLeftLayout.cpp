@@ -15,6 +15,11 @@ RightToLeftLayout& RightToLeftLayout::Apply(sc::RectTransform& layer) {
   return layout;
 }
 
+void RightToLeftLayout::MatchLayer(sc::RectTransform& built) {
+  const RightToLeftLayout* layer = built.gameObject().getComponentInParent<RightToLeftLayout>();
+  if (layer && layer->IsMirrored()) sc::mirrorHorizontally(built);
+}
+
 void RightToLeftLayout::OnCreate() {
   listen(Localization::languageChanged, [this] { followLanguage(); });
 }

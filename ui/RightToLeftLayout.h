@@ -19,6 +19,9 @@ class RightToLeftLayout : public sc::Behaviour {
   static RightToLeftLayout& Apply(sc::RectTransform& layer);
 
   bool IsMirrored() const { return mirrored_; }
+  // An element built after its layer was mirrored (a page added at run time) is mirrored to
+  // match the layer; the layer's later changes of direction take it along with the rest.
+  static void MatchLayer(sc::RectTransform& built);
 
  protected:
   void OnCreate() override;

@@ -68,6 +68,27 @@ TEST_F(AquariumScreen, AfterAWinThePanelsFirstShowTheStateBeforeTheWin) {
   EXPECT_EQ(panels[3]->Status(), LevelStatus::Locked);
 }
 
+// The tank is drawn by the aquarium's camera, so its size on the screen follows the screen's height.
+class StarUnderTheTank : public AquariumFixture, public ::testing::WithParamInterface<float> {};
+
+TEST_P(StarUnderTheTank, TheStarAndTheCounterStandJustBelowTheTank) {
+  world.input().setScreenSize({1080.0f, GetParam()});
+  Aquarium& aquarium = buildScreen(3);
+  GameController::_currentUILevel = 3;
+  aquarium.Show(false);
+  for (int i = 0; i < 30; ++i) step();  // the current tank has stepped forward
+  LevelAquarium& panel = *aquarium.Panels()[2];
+  const sc::Bounds tank = panel._aquariumRenderer->worldBounds();
+  const float tankBottom = panel._aquariumCamera->worldToScreenPoint({tank.center.x, tank.min().y, tank.min().z}).y;
+  const sc::Rect star = panel._levelCompletedEmpty->getComponent<sc::RectTransform>()->screenRect();
+  const sc::Rect counter = panel._foundFishPanel->screenRect();
+  EXPECT_LT(star.y + star.height, tankBottom) << "the tank hides part of the star";
+  EXPECT_GT(star.y + star.height, tankBottom - 0.05f * GetParam()) << "the star belongs to the tank above it";
+  EXPECT_LT(counter.y + counter.height, star.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenHeights, StarUnderTheTank, ::testing::Values(1920.0f, 2340.0f, 1620.0f));
+
 TEST_F(AquariumScreen, DiscoveriesAreGatheredOnceEachAndPerLevelInSagaMode) {
   Aquarium& aquarium = buildScreen(3);
   GameController::_currentUILevel = 6;
@@ -165,10 +186,17 @@ TEST_F(WinReplay, FoundFishPopInOneAfterAnotherThenTheStarFillsTheViewSlidesAndT
   ASSERT_EQ(unlockTimes.size(), 1u);
   EXPECT_NEAR(unlockTimes[0], 5.5, 2.5 * kFrame);
   EXPECT_TRUE(next()._isFocused);
+  EXPECT_TRUE(next().IsLockShown()) << "the lock shrinks away first";
+  // The button to play the level never stands beside its lock.
+  while (now() - shownAt < 6.6) {
+    EXPECT_FALSE(button().activeSelf() && next().IsLockShown()) << now() - shownAt;
+    step();
+  }
+  EXPECT_FALSE(next().IsLockShown());
   EXPECT_TRUE(button().activeSelf());
 
   // Pops to 1.1 in 0.3 s, then pulses between 1 and 1.1 every 0.5 s.
-  for (const auto [at, scale] : {std::pair{5.8, Aquarium::kButtonPopScale}, {6.3, 1.0f}, {6.8, Aquarium::kButtonPopScale}}) {
+  for (const auto [at, scale] : {std::pair{6.8, Aquarium::kButtonPopScale}, {7.3, 1.0f}, {7.8, Aquarium::kButtonPopScale}}) {
     stepUntil(at);
     EXPECT_NEAR(button().transform().localScale().x, scale, 0.015f) << at;
   }
