@@ -37,8 +37,6 @@ constexpr float kPredictionSeconds = 4.0f;
 constexpr float kCircleRadius = 1.0f;
 // The rope's look changes every this many rope levels (a band of the art kit's gear looks).
 constexpr int kRopeLevelsPerBand = 5;
-// Sparkles of an upgrade and of a rewarded refill burst around the fisherman's chest.
-constexpr sc::Vec3 kSparklesOffset{0.0f, 1.2f, 0.0f};
 
 std::shared_ptr<sc::Material> tinted(sc::Color color, const char* name) {
   auto material = std::make_shared<sc::Material>("Standard", name);
@@ -73,7 +71,7 @@ void buildWater(sc::World& world) {
 sc::ParticleEffect& addSparkles(sc::World& world, sc::Transform& fisherman, const char* name, sc::Color colour,
                                 std::uint64_t seed) {
   sc::GameObject& object = world.createObject(name, &fisherman);
-  object.transform().setLocalPosition(kSparklesOffset);
+  object.transform().setLocalPosition(FishermanRig::kSparklesOffset);
   return object.addComponent<sc::ParticleEffect>(sc::art::sparkleSettings(colour, seed));
 }
 
@@ -121,7 +119,7 @@ PlayerController& FishermanRig::Build(sc::World& world, const sc::AssetDatabase&
   fisherman.playerVisualHolder = root.transform();
   fisherman.ropeTarget = ropeHand;
   fisherman.netTarget = findInChildren(model.transform(), "NetTarget");
-  fisherman.netUpgradeParticles = addSparkles(world, root.transform(), "NetUpgradeSparkles", sc::art::gearBandColor(2), 1);
+  fisherman.netUpgradeParticles = addSparkles(world, root.transform(), "NetUpgradeSparkles", sc::art::palette::kCoin, 1);
   fisherman.rewardedEnergyParticles = addSparkles(world, root.transform(), "EnergyRefillSparkles", sc::art::palette::kEnergy, 2);
 
   sc::GameObject& ropeObject = sc::art::buildRope(world);
@@ -130,7 +128,7 @@ PlayerController& FishermanRig::Build(sc::World& world, const sc::AssetDatabase&
   rope.playerController = fisherman;
   if (ropeHand) rope.handPoint = RopeController::AttachmentOn(*ropeHand);
   rope.ropeUpgradeMaterials = gearMaterialsByLevel(sc::art::ropeBandMaterial, kRopeLevelsPerBand);
-  rope.upgradeParticles = addSparkles(world, root.transform(), "RopeUpgradeSparkles", sc::art::palette::kCoin, 3);
+  rope.upgradeParticles = addSparkles(world, root.transform(), "RopeUpgradeSparkles", sc::art::palette::kFoam, 3);
   return fisherman;
 }
 

@@ -19,6 +19,9 @@ class FishermanRig {
  public:
   static constexpr int kWaterLayer = 4;
   static constexpr sc::Vec3 kFishermanPosition{0.0f, 0.0f, -2.0f};
+  // Where upgrade and refill sparkles burst, relative to the fisherman: over his head, high
+  // enough to show above the upgrade panel that hides him on the upgrade screen.
+  static constexpr sc::Vec3 kSparklesOffset{0.0f, 2.6f, 1.5f};
 
   static PlayerController& Build(sc::World& world, const sc::AssetDatabase& assets);
 };

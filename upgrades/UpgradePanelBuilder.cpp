@@ -258,7 +258,7 @@ void addUpgradeEffects(sc::World& world) {
   for (int track = 0; track < static_cast<int>(kTracks.size()); ++track) {
     const TrackLook& look = kTracks[static_cast<std::size_t>(track)];
     sc::GameObject& object = world.createObject("UpgradeFX_" + std::string(look.name));
-    object.transform().setPosition(Gameplay::FishermanRig::kFishermanPosition + sc::Vec3(0.0f, 1.2f, 0.0f));
+    object.transform().setPosition(Gameplay::FishermanRig::kFishermanPosition + Gameplay::FishermanRig::kSparklesOffset);
     UpgradeFXController& fx = object.addComponent<UpgradeFXController>();
     fx._particleSystem = object.addComponent<sc::ParticleEffect>(upgradeBurst(look.particles));
     fx.upgradeType = track;
