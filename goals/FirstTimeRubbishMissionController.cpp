@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "goals/RubbishMissionProgress.h"
-#include "ui/UIController.h"
+#include "ui/screens/UIController.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "ui/UIController.h"
+#include "ui/screens/UIController.h"
 
 namespace Brindle::UI {
 

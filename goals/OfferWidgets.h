@@ -2,7 +2,7 @@
 // Pieces shared by the level-end offers' layouts: the dimmed backdrop that holds a shown offer,
 // its card, translated labels and buttons. Canvas units of the 1080 x 1920 reference.
 
-#include "ui/ScreenWidgets.h"
+#include "ui/widgets/ScreenWidgets.h"
 
 #include <string>
 #include <string_view>

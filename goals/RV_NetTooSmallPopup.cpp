@@ -10,7 +10,7 @@
 #include "fisherman/PlayerController.h"
 #include "services/PylonHandler.h"
 #include "services/PylonSdk.h"
-#include "ui/UIController.h"
+#include "ui/screens/UIController.h"
 #include "upgrades/UpgradeUIController.h"
 
 namespace Brindle::UI {

@@ -10,9 +10,9 @@
 #include "fisherman/PlayerController.h"
 #include "services/PylonHandler.h"
 #include "services/PylonSdk.h"
-#include "ui/UIController.h"
 #include "ui/localization/LocKeys.h"
 #include "ui/localization/Localization.h"
+#include "ui/screens/UIController.h"
 
 namespace Brindle::UI {
 

@@ -7,9 +7,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "goals/RubbishTaskController.h"
-#include "ui/ScreenWidgets.h"
 #include "ui/localization/LocKeys.h"
 #include "ui/localization/Localization.h"
+#include "ui/widgets/ScreenWidgets.h"
 
 namespace Brindle::UI {
 

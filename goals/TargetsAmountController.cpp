@@ -15,10 +15,10 @@
 #include "goals/CatchIconSprite.h"
 #include "goals/TargetAmountControllerHUB.h"
 #include "services/PylonHandler.h"
-#include "ui/MainHeaderHub.h"
-#include "ui/ScreenWidgets.h"
 #include "ui/localization/LocKeys.h"
 #include "ui/localization/Localization.h"
+#include "ui/widgets/MainHeaderHub.h"
+#include "ui/widgets/ScreenWidgets.h"
 
 #include <algorithm>
 

@@ -12,9 +12,9 @@
 #include "goals/TargetAmountControllerHUB.h"
 #include "goals/TargetsAmountController.h"
 #include "goals/TrashIconController.h"
-#include "ui/ScreenWidgets.h"
 #include "ui/localization/LocKeys.h"
 #include "ui/localization/Localization.h"
+#include "ui/widgets/ScreenWidgets.h"
 
 #include <string>
 

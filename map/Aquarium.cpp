@@ -14,8 +14,8 @@
 #include "map/LevelAquarium.h"
 #include "map/SagaStages.h"
 #include "map/TemplateShelf.h"
-#include "ui/RightToLeftLayout.h"
-#include "ui/UIController.h"
+#include "ui/screens/UIController.h"
+#include "ui/widgets/RightToLeftLayout.h"
 
 #include <algorithm>
 

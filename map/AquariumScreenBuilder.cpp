@@ -20,9 +20,9 @@
 #include "map/Aquarium.h"
 #include "map/AquariumUIController.h"
 #include "map/LevelAquarium.h"
-#include "ui/ScreenWidgets.h"
 #include "ui/localization/LocKeys.h"
 #include "ui/localization/Localization.h"
+#include "ui/widgets/ScreenWidgets.h"
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 #include "core/RemoteConfigLoader.h"
 #include "core/Runtime.h"
 #include "engine/ui/CanvasGroup.h"
-#include "ui/UIController.h"
+#include "ui/screens/UIController.h"
 
 namespace Brindle::UI {
 

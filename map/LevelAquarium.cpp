@@ -3,20 +3,20 @@
 #include "core/GameController.h"
 #include "core/LevelData.h"
 #include "core/RemoteConfigLoader.h"
+#include "engine/art/ArtPrefabs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/math/Rotation.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
-#include "engine/art/ArtPrefabs.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "map/AquariumFishKinds.h"
 #include "map/AquariumQuestionMark.h"
-#include "ui/LevelTitle.h"
+#include "ui/widgets/LevelTitle.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,12 +9,12 @@
 #include "goals/OfferPopups.h"
 #include "goals/TargetsPanelBuilder.h"
 #include "map/AquariumScreenBuilder.h"
-#include "ui/BetweenLevelsScreenBuilder.h"
-#include "ui/GameFooterBuilder.h"
-#include "ui/GameHeaderBuilder.h"
-#include "ui/PlayingOverlayBuilder.h"
-#include "ui/RightToLeftLayout.h"
-#include "ui/UIController.h"
+#include "ui/screens/BetweenLevelsScreenBuilder.h"
+#include "ui/screens/GameFooterBuilder.h"
+#include "ui/screens/GameHeaderBuilder.h"
+#include "ui/screens/PlayingOverlayBuilder.h"
+#include "ui/screens/UIController.h"
+#include "ui/widgets/RightToLeftLayout.h"
 #include "upgrades/UpgradePanelBuilder.h"
 
 #include <string>

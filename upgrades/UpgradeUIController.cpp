@@ -13,8 +13,8 @@
 #include "fisherman/EnergyReward.h"
 #include "goals/StatusMoneyController.h"
 #include "services/PylonHandler.h"
-#include "ui/MainHeaderHub.h"
-#include "ui/MainPlayButton.h"
+#include "ui/widgets/MainHeaderHub.h"
+#include "ui/widgets/MainPlayButton.h"
 #include "upgrades/UpgradeButtonController.h"
 
 #include <algorithm>

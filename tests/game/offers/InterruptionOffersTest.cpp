@@ -7,8 +7,8 @@
 #include "goals/RV_NetTooSmallPopup.h"
 #include "goals/RV_OutOfEnergyPanelController.h"
 #include "tests/game/offers/OfferFixture.h"
-#include "ui/UIController.h"
 #include "ui/localization/LocKeys.h"
+#include "ui/screens/UIController.h"
 #include "upgrades/UpgradeUIController.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "scenes/SceneList.h"
 #include "tests/game/scenarios/ScenarioSupport.h"
 #include "tests/support/TempDirectory.h"
-#include "ui/UIController.h"
+#include "ui/screens/UIController.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

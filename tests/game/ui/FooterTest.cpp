@@ -11,9 +11,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/ScreenSafeArea.h"
-#include "ui/FooterHider.h"
-#include "ui/FooterPositionCheck.h"
-#include "ui/GameFooterBuilder.h"
+#include "ui/screens/GameFooterBuilder.h"
+#include "ui/widgets/FooterHider.h"
+#include "ui/widgets/FooterPositionCheck.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 #include "engine/storage/AssetDatabase.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/ScreenAfterLoad.h"
-#include "ui/UIController.h"
+#include "ui/screens/ScreenAfterLoad.h"
+#include "ui/screens/UIController.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "fisherman/EnergyReward.h"
 #include "fisherman/PlayerController.h"
 #include "tests/game/offers/OfferFixture.h"
-#include "ui/MainPlayButton.h"
+#include "ui/widgets/MainPlayButton.h"
 #include "upgrades/FishermanUpgradeAnimation.h"
 #include "upgrades/UpgradeButtonController.h"
 #include "upgrades/UpgradeFXController.h"

@@ -1,4 +1,4 @@
-#include "ui/HandHint.h"
+#include "ui/widgets/HandHint.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

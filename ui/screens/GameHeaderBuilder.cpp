@@ -1,4 +1,4 @@
-#include "ui/GameHeaderBuilder.h"
+#include "ui/screens/GameHeaderBuilder.h"
 
 #include "core/GameController.h"
 #include "core/RemoteConfigLoader.h"
@@ -10,13 +10,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "goals/StatusMoneyController.h"
-#include "ui/HeaderBackground.h"
-#include "ui/LevelNumberBanner.h"
-#include "ui/MainHeader.h"
-#include "ui/MainHeaderHub.h"
-#include "ui/MainLevelDisplayer.h"
-#include "ui/ScreenWidgets.h"
-#include "ui/UIController.h"
+#include "ui/screens/UIController.h"
+#include "ui/widgets/HeaderBackground.h"
+#include "ui/widgets/LevelNumberBanner.h"
+#include "ui/widgets/MainHeader.h"
+#include "ui/widgets/MainHeaderHub.h"
+#include "ui/widgets/MainLevelDisplayer.h"
+#include "ui/widgets/ScreenWidgets.h"
 
 namespace Brindle::UI {
 

@@ -1,4 +1,4 @@
-#include "ui/RightToLeftLayout.h"
+#include "ui/widgets/RightToLeftLayout.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutMirror.h"

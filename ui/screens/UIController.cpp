@@ -1,4 +1,4 @@
-#include "ui/UIController.h"
+#include "ui/screens/UIController.h"
 
 #include "core/GameController.h"
 #include "core/PrefsKeys.h"
@@ -22,12 +22,12 @@
 #include "goals/RV_OutOfEnergyPanelController.h"
 #include "goals/TargetAmountControllerHUB.h"
 #include "map/Aquarium.h"
-#include "ui/HandHint.h"
-#include "ui/LevelNumberBanner.h"
-#include "ui/LevelTitle.h"
-#include "ui/MainHeaderHub.h"
-#include "ui/MainPlayButton.h"
 #include "ui/localization/Localization.h"
+#include "ui/widgets/HandHint.h"
+#include "ui/widgets/LevelNumberBanner.h"
+#include "ui/widgets/LevelTitle.h"
+#include "ui/widgets/MainHeaderHub.h"
+#include "ui/widgets/MainPlayButton.h"
 #include "upgrades/UpgradeUIController.h"
 #include "upgrades/UpgradeUIHub.h"
 

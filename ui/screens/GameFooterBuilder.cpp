@@ -1,4 +1,4 @@
-#include "ui/GameFooterBuilder.h"
+#include "ui/screens/GameFooterBuilder.h"
 
 #include "core/RemoteConfigLoader.h"
 #include "engine/core/GameObject.h"
@@ -8,14 +8,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "ui/FooterHider.h"
-#include "ui/FooterHiderButton.h"
-#include "ui/FooterHub.h"
-#include "ui/FooterPositionCheck.h"
-#include "ui/ScreenWidgets.h"
-#include "ui/UIController.h"
 #include "ui/localization/LocKeys.h"
 #include "ui/localization/Translator.h"
+#include "ui/screens/UIController.h"
+#include "ui/widgets/FooterHider.h"
+#include "ui/widgets/FooterHiderButton.h"
+#include "ui/widgets/FooterHub.h"
+#include "ui/widgets/FooterPositionCheck.h"
+#include "ui/widgets/ScreenWidgets.h"
 
 #include <functional>
 #include <string>

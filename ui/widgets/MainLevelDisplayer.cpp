@@ -1,4 +1,4 @@
-#include "ui/MainLevelDisplayer.h"
+#include "ui/widgets/MainLevelDisplayer.h"
 
 #include "core/RemoteConfigLoader.h"
 #include "engine/ui/CanvasGroup.h"

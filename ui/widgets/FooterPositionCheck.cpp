@@ -1,4 +1,4 @@
-#include "ui/FooterPositionCheck.h"
+#include "ui/widgets/FooterPositionCheck.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

@@ -1,4 +1,4 @@
-#include "ui/FooterHub.h"
+#include "ui/widgets/FooterHub.h"
 
 #include "core/RemoteConfigLoader.h"
 #include "engine/core/GameObject.h"

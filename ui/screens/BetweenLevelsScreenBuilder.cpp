@@ -1,4 +1,4 @@
-#include "ui/BetweenLevelsScreenBuilder.h"
+#include "ui/screens/BetweenLevelsScreenBuilder.h"
 
 #include "core/RemoteConfigLoader.h"
 #include "engine/core/GameObject.h"
@@ -10,12 +10,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "map/AquariumButtonController.h"
-#include "ui/LevelTitle.h"
-#include "ui/MainPlayButton.h"
-#include "ui/ScreenWidgets.h"
-#include "ui/UIController.h"
 #include "ui/localization/LocKeys.h"
 #include "ui/localization/Translator.h"
+#include "ui/screens/UIController.h"
+#include "ui/widgets/LevelTitle.h"
+#include "ui/widgets/MainPlayButton.h"
+#include "ui/widgets/ScreenWidgets.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "ui/HeaderBackground.h"
+#include "ui/widgets/HeaderBackground.h"
 
 #include "core/GameController.h"
 #include "engine/ui/CanvasGroup.h"

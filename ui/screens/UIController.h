@@ -12,7 +12,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Types.h"
-#include "ui/ScreenAfterLoad.h"
+#include "ui/screens/ScreenAfterLoad.h"
 
 #include <string>
 

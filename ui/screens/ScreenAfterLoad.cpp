@@ -1,4 +1,4 @@
-#include "ui/ScreenAfterLoad.h"
+#include "ui/screens/ScreenAfterLoad.h"
 
 namespace Brindle::UI {
 

@@ -1,4 +1,4 @@
-#include "ui/LevelNumberBanner.h"
+#include "ui/widgets/LevelNumberBanner.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

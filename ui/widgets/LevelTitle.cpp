@@ -1,4 +1,4 @@
-#include "ui/LevelTitle.h"
+#include "ui/widgets/LevelTitle.h"
 
 #include "core/GameController.h"
 #include "engine/ui/Text.h"

@@ -1,4 +1,4 @@
-#include "ui/PlayingOverlayBuilder.h"
+#include "ui/screens/PlayingOverlayBuilder.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -7,10 +7,10 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "fisherman/EnergyBar.h"
-#include "ui/HandHint.h"
-#include "ui/ScreenWidgets.h"
 #include "ui/localization/LocKeys.h"
 #include "ui/localization/Translator.h"
+#include "ui/widgets/HandHint.h"
+#include "ui/widgets/ScreenWidgets.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "ui/MainPlayButton.h"
+#include "ui/widgets/MainPlayButton.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

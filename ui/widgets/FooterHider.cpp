@@ -1,4 +1,4 @@
-#include "ui/FooterHider.h"
+#include "ui/widgets/FooterHider.h"
 
 #include "core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -7,8 +7,8 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "ui/FooterHiderButton.h"
-#include "ui/UIController.h"
+#include "ui/screens/UIController.h"
+#include "ui/widgets/FooterHiderButton.h"
 
 namespace Brindle::UI {
 

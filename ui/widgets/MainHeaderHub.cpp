@@ -1,8 +1,8 @@
-#include "ui/MainHeaderHub.h"
+#include "ui/widgets/MainHeaderHub.h"
 
 #include "core/RemoteConfigLoader.h"
 #include "engine/core/GameObject.h"
-#include "ui/MainHeader.h"
+#include "ui/widgets/MainHeader.h"
 
 namespace Brindle::UI {
 

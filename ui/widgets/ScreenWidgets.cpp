@@ -1,4 +1,4 @@
-#include "ui/ScreenWidgets.h"
+#include "ui/widgets/ScreenWidgets.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/gl/UiRoundedPanel.h"
