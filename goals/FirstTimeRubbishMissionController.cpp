@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "goals/RubbishMissionProgress.h"
-#include "ui/screens/UIController.h"
+#include "ui/widgets/ScreenEvents.h"
 
 #include <string>
 
@@ -52,7 +52,7 @@ void FirstTimeRubbishMissionController::open() {
 }
 
 void FirstTimeRubbishMissionController::Close() {
-  UIController::OnUIButtonClick.raise();
+  ScreenEvents::OnUIButtonClick.raise();
   GameController::IsDuringGameplay(true);
   const sc::Image* bin = binImage.get();
   OnMissionPanelClosed.raise(bin ? bin->transform().position() : transform().position());

@@ -4,7 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "ui/screens/UIController.h"
+#include "ui/widgets/ScreenEvents.h"
 
 namespace Brindle::UI {
 
@@ -33,7 +33,7 @@ void NetTooSmallPopup::Show(bool isUpgradeAffordable) {
 void NetTooSmallPopup::Hide() {
   _currentButton.reset();
   // The screens hide it at every level change: only closing it for real clicks.
-  if (IsShown()) UIController::OnUIButtonClick.raise();
+  if (IsShown()) ScreenEvents::OnUIButtonClick.raise();
   if (sc::GameObject* body = _content.get()) body->setActive(false);
 }
 

@@ -10,7 +10,7 @@
 #include "fisherman/PlayerController.h"
 #include "services/PylonHandler.h"
 #include "services/PylonSdk.h"
-#include "ui/screens/UIController.h"
+#include "ui/widgets/ScreenEvents.h"
 #include "upgrades/UpgradeUIController.h"
 
 namespace Brindle::UI {
@@ -74,7 +74,7 @@ void RV_NetTooSmallPopup::NoThanks() {
   GameController::IsDuringGameplay(true);
   // The net blocked the fisherman when it met the fish.
   if (Gameplay::PlayerController* fisherman = Gameplay::PlayerController::Instance()) fisherman->UnlockInput();
-  UIController::OnUIButtonClick.raise();
+  ScreenEvents::OnUIButtonClick.raise();
   Hide();
 }
 
@@ -83,7 +83,7 @@ void RV_NetTooSmallPopup::RequestVideo() {
   unhookBackButton();
   videoRequested_ = true;
   refreshVideoButton();
-  UIController::OnUIButtonClick.raise();
+  ScreenEvents::OnUIButtonClick.raise();
   sc::Ref<RV_NetTooSmallPopup> self(this);
   const int opening = opening_;
   PylonHandler::OnRewardedRequested.raise(

@@ -12,7 +12,7 @@
 #include "services/PylonSdk.h"
 #include "ui/localization/LocKeys.h"
 #include "ui/localization/Localization.h"
-#include "ui/screens/UIController.h"
+#include "ui/widgets/ScreenEvents.h"
 
 namespace Brindle::UI {
 
@@ -86,7 +86,7 @@ void RV_OutOfEnergyPanelController::RequestVideo() {
   if (videoRequested_ || !IsShown()) return;
   videoRequested_ = true;
   refreshVideoButton();
-  UIController::OnUIButtonClick.raise();
+  ScreenEvents::OnUIButtonClick.raise();
   sc::Ref<RV_OutOfEnergyPanelController> self(this);
   const int opening = opening_;
   PylonHandler::OnRewardedRequested.raise(

@@ -14,7 +14,6 @@
 #include "map/LevelAquarium.h"
 #include "map/SagaStages.h"
 #include "map/TemplateShelf.h"
-#include "ui/screens/UIController.h"
 #include "ui/widgets/RightToLeftLayout.h"
 
 #include <algorithm>
@@ -74,8 +73,8 @@ void Aquarium::setCamerasForScreen(bool shown) {
 }
 
 void Aquarium::OnGoFishingButtonClick() {
-  if (auto* screens = world().findObjectOfType<UI::UIController>()) {
-    screens->OnNextAquariumButtonClick();
+  if (goFishing) {
+    goFishing();
     return;
   }
   Hide();

@@ -14,6 +14,7 @@
 #include "fisherman/InitialPlayerDataScriptableObject.h"
 #include "map/LevelStatus.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -68,8 +69,9 @@ class Aquarium : public sc::Behaviour {
   // The panels in page order; panel k shows level minLvlId + k.
   std::vector<LevelAquarium*> Panels() const;
   bool IsShowing() const { return _isEnabled; }
-  // The go-fishing button: the screen controller closes the screen; without one the screen
-  // closes itself.
+  // What the go-fishing button does: the game interface hands it to the screen controller. Unset,
+  // the screen closes itself.
+  std::function<void()> goFishing;
   void OnGoFishingButtonClick();
 
  protected:

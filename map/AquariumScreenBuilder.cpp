@@ -218,7 +218,7 @@ sc::Button& buildGoFishingButton(sc::RectTransform& screen, UI::AquariumUIContro
 
 }  // namespace
 
-void buildAquariumScreen(sc::World& world, sc::RectTransform& screens) {
+Aquarium& buildAquariumScreen(sc::World& world, sc::RectTransform& screens) {
   sc::ConstructionScope scope(world);
   registerTemplates(world);
   sc::RectTransform& root = UI::addStretched(screens, "AquariumScreen");
@@ -234,6 +234,7 @@ void buildAquariumScreen(sc::World& world, sc::RectTransform& screens) {
   aquarium._canvas = canvas.gameObject();
   aquarium._aquariumCamera = buildCamera(world);
   aquarium._initialPlayerData = Data::InitialPlayerDataScriptableObject::Load(Runtime::assets());
+  return aquarium;
 }
 
 }  // namespace Brindle::Gameplay

@@ -12,12 +12,15 @@ class World;
 
 namespace Brindle::Gameplay {
 
+class Aquarium;
+
 // Where the aquarium camera stands: well away from every level.
 inline constexpr float kAquariumCameraX = -2000.0f;
 inline constexpr sc::Vec3 kAquariumTankSize{6.4f, 4.2f, 3.0f};
 // A level's fish places are measured from the left end of the tank's fish row, at mid height.
 inline constexpr float kAquariumFishRowHalfWidth = 2.4f;
 
-void buildAquariumScreen(sc::World& world, sc::RectTransform& screens);
+// Returns the screen's Aquarium, for the game interface to wire.
+Aquarium& buildAquariumScreen(sc::World& world, sc::RectTransform& screens);
 
 }  // namespace Brindle::Gameplay

@@ -5,13 +5,13 @@
 #include "core/RemoteConfigLoader.h"
 #include "core/Runtime.h"
 #include "engine/ui/CanvasGroup.h"
-#include "ui/screens/UIController.h"
+#include "ui/widgets/ScreenEvents.h"
 
 namespace Brindle::UI {
 
 void AquariumUIController::OnCreate() {
   if (!Gameplay::RemoteConfigLoader::FishTankConfig.IsEnabled) return;
-  listen(UIController::OnShowAquarium, [this] { ListenShowAquarium(); });
+  listen(ScreenEvents::OnShowAquarium, [this] { ListenShowAquarium(); });
 }
 
 void AquariumUIController::ListenShowAquarium() {

@@ -8,6 +8,7 @@
 #include "goals/LevelCompleteScreen.h"
 #include "goals/OfferPopups.h"
 #include "goals/TargetsPanelBuilder.h"
+#include "map/Aquarium.h"
 #include "map/AquariumScreenBuilder.h"
 #include "ui/screens/BetweenLevelsScreenBuilder.h"
 #include "ui/screens/GameFooterBuilder.h"
@@ -43,7 +44,7 @@ GameInterfaceLayers buildLayers(sc::GameObject& canvasObject) {
 // The screen controller sits on the canvas and drives the screens built here; the other panels
 // it finds in the scene by their kind. It comes after its own screens, so that they hear a level
 // load before the controller may start the level from it.
-void addScreenController(sc::GameObject& canvasObject, const GameInterfaceLayers& layers) {
+UI::UIController& addScreenController(sc::GameObject& canvasObject, const GameInterfaceLayers& layers) {
   const UI::GameHeaderParts header = UI::buildGameHeader(canvasObject.world(), layers.header);
   const UI::BetweenLevelsScreenParts betweenLevels = UI::buildBetweenLevelsScreen(layers.screens);
   const UI::PlayingOverlayParts overlay = UI::buildPlayingOverlay(layers.overlay);
@@ -55,6 +56,7 @@ void addScreenController(sc::GameObject& canvasObject, const GameInterfaceLayers
   controller._showAquariumButton = betweenLevels.aquariumButton;
   controller._tutorial = overlay.aimHint;
   controller._tutorialPull = overlay.pullHint;
+  return controller;
 }
 
 }  // namespace
@@ -62,10 +64,12 @@ void addScreenController(sc::GameObject& canvasObject, const GameInterfaceLayers
 void buildGameInterface(sc::World& world) {
   sc::GameObject& canvasObject = world.createObject("GameCanvas");
   GameInterfaceLayers layers = buildLayers(canvasObject);
-  addScreenController(canvasObject, layers);
+  const sc::Ref<UI::UIController> screens = addScreenController(canvasObject, layers);
   UI::buildUpgradePanel(world, layers.screens);
   UI::buildLevelCompleteScreen(world, layers.screens);
-  buildAquariumScreen(world, layers.screens);
+  buildAquariumScreen(world, layers.screens).goFishing = [screens] {
+    if (UI::UIController* controller = screens.get()) controller->OnNextAquariumButtonClick();
+  };
   UI::buildOfferPopups(world, layers.popups);
   UI::buildTargetsPanel(world, layers.overlay, layers.popups);
   OverNetTexts::Build(world, layers.overlay);

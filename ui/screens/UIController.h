@@ -9,10 +9,10 @@
 // missing, and what is missing is skipped. Without a saga map template the map counts as off.
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Types.h"
 #include "ui/screens/ScreenAfterLoad.h"
+#include "ui/widgets/ScreenEvents.h"
 
 #include <string>
 
@@ -40,18 +40,12 @@ class RV_OutOfEnergyPanelController;
 class TargetAmountControllerHUB;
 class UpgradeUIController;
 
-class UIController : public sc::Behaviour {
+class UIController : public sc::Behaviour, public ScreenEvents {
  public:
   static constexpr sc::Vec3 kSagaMapPosition{2000.0f, 0.0f, 0.0f};
   static constexpr float kNetTooSmallDelay = 0.5f;
   static constexpr const char* kFishTankScene = "CustomizedFishTank";
   static constexpr const char* kShopScene = "Shop";
-
-  static inline sc::Event<> OnUIButtonClick;
-  static inline sc::Event<> OnShowAquarium;
-  static inline sc::Event<> OnHideAquarium;
-  static inline sc::Event<> OnShowSagaMap;
-  static inline sc::Event<> OnHideSagaMap;
 
   // --- scene layout ---
   sc::Ref<sc::Transform> _betweenLevelsScreen;  // the play button and the level title

@@ -7,8 +7,8 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "ui/screens/UIController.h"
 #include "ui/widgets/FooterHiderButton.h"
+#include "ui/widgets/ScreenEvents.h"
 
 namespace Brindle::UI {
 
@@ -46,7 +46,7 @@ void FooterHider::SetVisible(bool visible) {
 }
 
 void FooterHider::Toggle() {
-  UIController::OnUIButtonClick.raise();
+  ScreenEvents::OnUIButtonClick.raise();
   DefaultOpeningState(!DefaultOpeningState());
   SetVisible(DefaultOpeningState());
 }
