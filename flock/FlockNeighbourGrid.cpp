@@ -20,7 +20,7 @@ std::size_t cellBudget(std::size_t fishes) { return std::max<std::size_t>(64, 2 
 
 }  // namespace
 
-bool FlockNeighbourGrid::build(std::span<const FishData> fishes, float radius, float drift) {
+bool FlockNeighbourGrid::build(PositionSpan fishes, float radius, float drift) {
   if (!(radius > 0.0f) || !std::isfinite(radius) || !(drift >= 0.0f) || !std::isfinite(drift)) return false;
   radius_ = radius;
   squaredOutFrom_ = FlockNeighbours::SquaredOutFrom(radius);
@@ -39,7 +39,7 @@ bool FlockNeighbourGrid::build(std::span<const FishData> fishes, float radius, f
   low.fill(std::numeric_limits<double>::max());
   high.fill(std::numeric_limits<double>::lowest());
   for (std::size_t j = 0; j < n; ++j) {
-    const sc::Vec3 position = fishes[j].position;
+    const sc::Vec3 position = fishes[j];
     filedAt_[j] = position;
     slotOf_[j] = 0;
     if (!finite(position)) {
@@ -155,22 +155,22 @@ std::size_t FlockNeighbourGrid::runsAround(sc::Vec3 position, std::array<Run, 27
   return count;
 }
 
-void FlockNeighbourGrid::offerLoose(std::span<const FishData> fishes, sc::Vec3 position, int self, std::int32_t scanned,
+void FlockNeighbourGrid::offerLoose(PositionSpan fishes, sc::Vec3 position, int self, std::int32_t scanned,
                                     std::int64_t bound, std::size_t& next, FlockNeighbours& found) const {
   for (; next < loose_.size() && loose_[next] < bound; ++next) {
     const std::int32_t j = loose_[next];
     if (found.full() && j >= found.highest()) return;
-    if (j >= scanned && j != self && FlockNeighbours::Within(position, fishes[static_cast<std::size_t>(j)].position, radius_))
+    if (j >= scanned && j != self && FlockNeighbours::Within(position, fishes[static_cast<std::size_t>(j)], radius_))
       found.offer(j);
   }
 }
 
-void FlockNeighbourGrid::collect(std::span<const FishData> fishes, sc::Vec3 position, int self,
+void FlockNeighbourGrid::collect(PositionSpan fishes, sc::Vec3 position, int self,
                                  FlockNeighbours& found) {
   if (!finite(position)) {
     // Every distance from here is not a number or endless: only a scan answers like a scan.
     for (int j = 0; j < static_cast<int>(fishes.size()) && !found.full(); ++j)
-      if (j != self && FlockNeighbours::Within(position, fishes[static_cast<std::size_t>(j)].position, radius_)) found.offer(j);
+      if (j != self && FlockNeighbours::Within(position, fishes[static_cast<std::size_t>(j)], radius_)) found.offer(j);
     return;
   }
   const std::int64_t everyone = static_cast<std::int64_t>(fishes.size());
@@ -179,7 +179,7 @@ void FlockNeighbourGrid::collect(std::span<const FishData> fishes, sc::Vec3 posi
   const std::int32_t scanned =
       static_cast<std::int32_t>(firstBound_ <= kScanUpTo ? std::min(firstBound_, everyone) : 0);
   for (std::int32_t j = 0; j < scanned && !found.full(); ++j)
-    if (j != self && FlockNeighbours::WithinSquared(position, fishes[static_cast<std::size_t>(j)].position, squaredOutFrom_))
+    if (j != self && FlockNeighbours::WithinSquared(position, fishes[static_cast<std::size_t>(j)], squaredOutFrom_))
       found.offer(j);
   if (found.full()) {
     firstBound_ = std::max<std::int64_t>(kFirstBound, found.highest() + 1);

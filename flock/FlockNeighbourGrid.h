@@ -1,7 +1,8 @@
 #pragma once
-// Finds a fish's neighbours in a large school without looking at every other fish. At the start
-// of a step every fish is filed in a uniform grid by where it stands; cells are at least as wide
-// as the neighbour radius plus the farthest a fish may drift along an axis during the step, so a
+// Finds a fish's neighbours in a large school without looking at every other fish. The fish are
+// any run of positions (a school's records, a tank's boids, plain points). At the start of a
+// step every fish is filed in a uniform grid by where it stands; cells are at least as wide as
+// the neighbour radius plus the farthest a fish may drift along an axis during the step, so a
 // fish that has already moved is still found around its old cell, and every candidate is tested
 // at its live position. A fish that drifts farther than promised (or stands nowhere, with a
 // position that is not a number) is searched wherever anyone looks. The answer is the one a scan
@@ -9,12 +10,11 @@
 //
 // Storage is kept between steps, so once warmed up a step allocates nothing.
 
-#include "flock/FishData.h"
 #include "flock/FlockNeighbours.h"
+#include "flock/PositionSpan.h"
 
 #include <array>
 #include <cstdint>
-#include <span>
 #include <vector>
 
 namespace FishFlock {
@@ -24,12 +24,12 @@ class FlockNeighbourGrid {
   // Files the fish for neighbours within `radius`, each fish to drift at most `drift` along any
   // axis before it is looked up. False, with nothing filed, when either is not a finite number
   // or the radius is not above 0: search by scanning then.
-  bool build(std::span<const FishData> fishes, float radius, float drift);
+  bool build(PositionSpan fishes, float radius, float drift);
   // Fish i now stands at `position`; every fish that moves must say so.
   void moved(int i, sc::Vec3 position);
   // Offers `found` every fish other than `self` within the radius of `position` as the fishes
   // stand now, lowest indices first, until it is full.
-  void collect(std::span<const FishData> fishes, sc::Vec3 position, int self, FlockNeighbours& found);
+  void collect(PositionSpan fishes, sc::Vec3 position, int self, FlockNeighbours& found);
 
  private:
   static constexpr std::int32_t kLoose = -1;
@@ -54,7 +54,7 @@ class FlockNeighbourGrid {
   std::size_t runsAround(sc::Vec3 position, std::array<Run, 27>& runs) const;
   // The loose fish from `next` on, from index `scanned` up to below `bound`; `next` is left
   // where the look stopped.
-  void offerLoose(std::span<const FishData> fishes, sc::Vec3 position, int self, std::int32_t scanned,
+  void offerLoose(PositionSpan fishes, sc::Vec3 position, int self, std::int32_t scanned,
                   std::int64_t bound, std::size_t& next, FlockNeighbours& found) const;
 
   float radius_ = 0.0f;

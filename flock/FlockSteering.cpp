@@ -146,14 +146,15 @@ void FlockSteering::Step(std::span<FishData> fishes, const SteeringSettings& set
                          FlockNeighbourGrid& grid, std::size_t stepped) {
   stepped = std::min(stepped, fishes.size());
   const float radius = settings.rampedNeighbourDistance;
+  const PositionSpan positions(fishes, &FishData::position);
   if (fishes.size() < kGridFromCount || scanningIsCheap(fishes, settings) ||
-      !grid.build(fishes, radius, driftBound(fishes, stepped, settings))) {
+      !grid.build(positions, radius, driftBound(fishes, stepped, settings))) {
     for (std::size_t i = 0; i < stepped; ++i) StepOne(fishes, static_cast<int>(i), settings, collisions, predators);
     return;
   }
   for (int i = 0; i < static_cast<int>(stepped); ++i) {
     stepFish(fishes, i, settings, collisions, predators,
-             [&](sc::Vec3 p, FlockNeighbours& found) { grid.collect(fishes, p, i, found); });
+             [&](sc::Vec3 p, FlockNeighbours& found) { grid.collect(positions, p, i, found); });
     grid.moved(i, fishes[static_cast<std::size_t>(i)].position);
   }
 }

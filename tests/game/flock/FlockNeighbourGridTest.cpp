@@ -11,6 +11,8 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -125,13 +127,14 @@ TEST(FlockNeighbourGridTest, TheKernelsCpuCopyStepsALargeSchoolExactlyAsAScan) {
 
 TEST(FlockNeighbourGridTest, AFishThatDriftsFartherThanPromisedIsStillFound) {
   std::vector<FishData> fishes = scatteredSchool(200, {30.0f, 30.0f, 30.0f}, 9);
+  const PositionSpan positions(fishes, &FishData::position);
   FlockNeighbourGrid grid;
-  ASSERT_TRUE(grid.build(fishes, 1.0f, 0.1f));
+  ASSERT_TRUE(grid.build(positions, 1.0f, 0.1f));
   // Fish 150 leaps from far away to beside fish 3, far beyond its promised drift.
   fishes[150].position = fishes[3].position + sc::Vec3(0.5f, 0.0f, 0.0f);
   grid.moved(150, fishes[150].position);
   FlockNeighbours found;
-  grid.collect(fishes, fishes[3].position, 3, found);
+  grid.collect(positions, fishes[3].position, 3, found);
   FlockNeighbours scanned;
   for (int j = 0; j < static_cast<int>(fishes.size()) && !scanned.full(); ++j)
     if (j != 3 && FlockNeighbours::Within(fishes[3].position, fishes[static_cast<std::size_t>(j)].position, 1.0f))
@@ -142,13 +145,47 @@ TEST(FlockNeighbourGridTest, AFishThatDriftsFartherThanPromisedIsStillFound) {
   EXPECT_EQ(found.index, scanned.index);
 }
 
+// The grid reads positions wherever they sit in a record: here plain points, and points inside a
+// record laid out unlike a school's fish, each looked up around every point.
+TEST(FlockNeighbourGridTest, AnyRunOfPositionsFindsWhatAScanFinds) {
+  struct Boid {
+    float heading[3];
+    sc::Vec3 position;
+    int kind;
+  };
+  std::vector<sc::Vec3> points;
+  std::vector<Boid> boids;
+  for (const FishData& fish : scatteredSchool(600, {12.0f, 12.0f, 12.0f}, 11)) {
+    points.push_back(fish.position);
+    boids.push_back({{1.0f, 0.0f, 0.0f}, fish.position, 7});
+  }
+  constexpr float kRadius = 1.5f;
+  for (const auto& [what, positions] : {std::pair{"points", PositionSpan(points)},
+                                        std::pair{"boids", PositionSpan(boids, &Boid::position)}}) {
+    ASSERT_EQ(positions.size(), points.size()) << what;
+    FlockNeighbourGrid grid;
+    ASSERT_TRUE(grid.build(positions, kRadius, 0.0f)) << what;
+    for (int i = 0; i < static_cast<int>(points.size()); ++i) {
+      const sc::Vec3 at = points[static_cast<std::size_t>(i)];
+      FlockNeighbours found;
+      grid.collect(positions, at, i, found);
+      FlockNeighbours scanned;
+      for (int j = 0; j < static_cast<int>(points.size()) && !scanned.full(); ++j)
+        if (j != i && FlockNeighbours::Within(at, points[static_cast<std::size_t>(j)], kRadius)) scanned.offer(j);
+      ASSERT_EQ(found.count, scanned.count) << what << " around " << i;
+      EXPECT_EQ(found.index, scanned.index) << what << " around " << i;
+    }
+  }
+}
+
 TEST(FlockNeighbourGridTest, OnlyAFinitePositiveRadiusAndDriftCanBeFiled) {
   const std::vector<FishData> fishes = scatteredSchool(100, {5.0f, 5.0f, 5.0f}, 10);
+  const PositionSpan positions(fishes, &FishData::position);
   FlockNeighbourGrid grid;
-  EXPECT_TRUE(grid.build(fishes, 4.0f, 0.0f));
+  EXPECT_TRUE(grid.build(positions, 4.0f, 0.0f));
   for (const auto& [radius, drift] : {std::pair{0.0f, 0.1f}, {-1.0f, 0.1f}, {std::numeric_limits<float>::infinity(), 0.1f},
                                      {4.0f, std::numeric_limits<float>::quiet_NaN()}, {4.0f, -0.5f}})
-    EXPECT_FALSE(grid.build(fishes, radius, drift)) << radius << " " << drift;
+    EXPECT_FALSE(grid.build(positions, radius, drift)) << radius << " " << drift;
 }
 
 }  // namespace
