@@ -1,53 +1,79 @@
 #!/usr/bin/env bash
 # Regenerates docs/screenshots: the showcase still life, the game's first level one second in, and
-# the moments of an autoplayed start in English and German (net in the water, target complete,
-# level-complete offer, level aquarium mid-animation and at rest, upgrade screen, out-of-energy
-# panel), and the net-too-small popup of an autoplayed level 5 (its first school holding fish
-# the starting net cannot hold). Everything is rendered offscreen at 540x960 (under a virtual display when there is none)
-# from headless runs, which repeat frame for frame, so the frames below always show the same moment.
+# the moments of an autoplayed start in English, German, Arabic (a right-to-left, mirrored layout)
+# and Russian: net in the water, target complete, level-complete offer, level aquarium
+# mid-animation and at rest, upgrade screen with the sparkles of a bought net, out-of-energy panel.
+# Then, in the same four languages, saves seeded for other screens: the net-too-small popup of an
+# autoplayed level 5 (its first school holding fish the starting net cannot hold), the first
+# rubbish mission's introduction at level 3, the net and rope of higher upgrade bands in the
+# water with the texts over the catch, and a generated place of the experienced-fisher variant
+# with its props. Everything is rendered offscreen at 540x960 (under a virtual display when there
+# is none) from headless runs, which repeat frame for frame, so the frames below always show the
+# same moment.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)" --target showcase shoalcast
+cmake --build --preset release -j "${SHOALCAST_JOBS:-$(nproc)}" --target showcase shoalcast
 
 source scripts/virtual-display.sh
 
+game=build/release/app/shoalcast
+languages=(en de ar ru)
 mkdir -p docs/screenshots
 build/release/tools/showcase/showcase docs/screenshots/showcase.png
 save_dir=$(mktemp -d)
 shots=$(mktemp -d)
 trap 'rm -rf "$save_dir" "$shots"; kill "${virtual_display_pid:-}" 2>/dev/null || true' EXIT
-build/release/app/shoalcast --headless --frames 60 --save-dir "$save_dir/first" \
+"$game" --headless --frames 60 --save-dir "$save_dir/first" \
   --screenshot docs/screenshots/first-level.png --screenshot-frame 60
 
-# Frame (1/60 s each) and name of each moment of the autoplayed start on a fresh save.
-moments=(
-  "150 net-in-water"
-  "1080 target-complete"
-  "470 level-complete-offer"
-  "560 aquarium-animating"
-  "732 aquarium-at-rest"
-  "760 upgrade-screen"
-  "1535 out-of-energy"
-)
-frames=$(printf '%s\n' "${moments[@]}" | cut -d' ' -f1 | paste -sd, -)
-for language in en de; do
-  build/release/app/shoalcast --headless --autoplay --seconds 27 --language "$language" \
-    --save-dir "$save_dir/$language" --screenshot "$shots/$language.png" --screenshot-frame "$frames" >/dev/null
-  for moment in "${moments[@]}"; do
-    read -r frame name <<<"$moment"
-    mv "$shots/$language-$frame.png" "docs/screenshots/$name-$language.png"
+# Stores whole numbers in a save: seed KEY=VALUE... DIR
+seed() {
+  local dir=${*: -1}
+  for pair in "${@:1:$#-1}"; do
+    "$game" prefs set "${pair%%=*}" --int "${pair#*=}" --save-dir "$dir" >/dev/null
   done
-done
+}
+
+# Plays an autoplayed run and files its frames: shoot NAME SECONDS "FRAME MOMENT..." [OPTIONS...]
+shoot() {
+  local run=$1 seconds=$2 moments=$3
+  shift 3
+  local frames
+  frames=$(tr ' ' '\n' <<<"$moments" | paste - - -d' ' | cut -d' ' -f1 | paste -sd, -)
+  for language in "${languages[@]}"; do
+    "$game" --headless --autoplay --seconds "$seconds" --language "$language" --save-dir "$save_dir/$run-$language" \
+      --screenshot "$shots/$run-$language.png" --screenshot-frame "$frames" "$@" >/dev/null
+    while read -r frame name; do
+      # A single frame is written to the file as named, several get their frame number appended.
+      local shot="$shots/$run-$language-$frame.png"
+      [ -f "$shot" ] || shot="$shots/$run-$language.png"
+      mv "$shot" "docs/screenshots/$name-$language.png"
+    done < <(tr ' ' '\n' <<<"$moments" | paste - - -d' ')
+  done
+}
+
+# Frame (1/60 s each) and name of each moment of the autoplayed start on a fresh save.
+shoot start 27 "150 net-in-water 1080 target-complete 470 level-complete-offer 560 aquarium-animating \
+770 aquarium-at-rest 838 upgrade-screen 1590 out-of-energy"
 
 # A save seeded at level 5 with the starting net: the autoplayer's throws there net a fish too big
 # for it, and the popup is up from about 15 s on.
-net_too_small_frame=910
-for language in en de; do
-  build/release/app/shoalcast prefs set Level_UI_No --int 5 --save-dir "$save_dir/net-$language" >/dev/null
-  build/release/app/shoalcast --headless --autoplay --seconds 16 --language "$language" \
-    --save-dir "$save_dir/net-$language" --screenshot "docs/screenshots/net-too-small-$language.png" \
-    --screenshot-frame "$net_too_small_frame" >/dev/null
-done
+for language in "${languages[@]}"; do seed Level_UI_No=5 "$save_dir/net-too-small-$language"; done
+shoot net-too-small 16 "910 net-too-small"
+
+# Level 3 brings the first rubbish mission: its introduction holds the level until it is closed.
+for language in "${languages[@]}"; do seed Level_UI_No=3 NET_UPGRADE=1 "$save_dir/rubbish-$language"; done
+shoot rubbish 2 "60 rubbish-mission"
+
+# Nets and ropes of higher bands (the net at level 24, gold; the rope at 16, red): a level-2 throw
+# landing in the school, its prices rising with the greetings of the new kinds above them.
+for language in "${languages[@]}"; do seed Level_UI_No=2 NET_UPGRADE=24 ROPE_UPGRADE=16 "$save_dir/gear-$language"; done
+shoot gear 3 "150 upgraded-gear"
+
+# The experienced-fisher variant plays generated places, each with its props.
+services="$save_dir/experienced.json"
+echo '{"remoteConfig": {"ExperiencedFisherConfig": {"IsEnabled": true}}}' >"$services"
+shoot generated 3 "120 generated-place" --services "$services"
