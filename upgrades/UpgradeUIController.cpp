@@ -1,5 +1,7 @@
 #include "upgrades/UpgradeUIController.h"
 
+#include "ui/RightToLeftLayout.h"
+
 #include "core/GameController.h"
 #include "core/PrefsKeys.h"
 #include "core/RemoteConfigLoader.h"
@@ -15,6 +17,7 @@
 #include "services/PylonHandler.h"
 #include "ui/widgets/MainHeaderHub.h"
 #include "ui/widgets/MainPlayButton.h"
+#include "ui/widgets/RightToLeftLayout.h"
 #include "upgrades/UpgradeButtonController.h"
 
 #include <algorithm>
@@ -319,9 +322,12 @@ void UpgradeUIController::showHand(sc::RectTransform* under, sc::Vec2 position, 
   sc::RectTransform* hand = tutorialHand.get();
   if (!hand) return;
   hand->gameObject().setActive(true);
+  // In a layout mirrored for a right-to-left language the hand comes from the other side.
+  const bool rightToLeft = RightToLeftLayout::IsMirroredAt(under ? under->gameObject() : gameObject());
+  if (rightToLeft) mirrored = !mirrored;
   if (under) {
     hand->transform().setParent(&under->transform(), false);
-    hand->setAnchoredPosition(position);
+    hand->setAnchoredPosition({rightToLeft ? -position.x : position.x, position.y});
   }
   // Mirrored, not flipped: a second look at the same step must not turn the hand back.
   if (sc::RectTransform* visual = tutorialHandVisual.get()) {

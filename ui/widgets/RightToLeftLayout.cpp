@@ -16,8 +16,12 @@ RightToLeftLayout& RightToLeftLayout::Apply(sc::RectTransform& layer) {
 }
 
 void RightToLeftLayout::MatchLayer(sc::RectTransform& built) {
-  const RightToLeftLayout* layer = built.gameObject().getComponentInParent<RightToLeftLayout>();
-  if (layer && layer->IsMirrored()) sc::mirrorHorizontally(built);
+  if (IsMirroredAt(built.gameObject())) sc::mirrorHorizontally(built);
+}
+
+bool RightToLeftLayout::IsMirroredAt(const sc::GameObject& element) {
+  const RightToLeftLayout* layer = element.getComponentInParent<RightToLeftLayout>();
+  return layer && layer->IsMirrored();
 }
 
 void RightToLeftLayout::OnCreate() {

@@ -7,8 +7,9 @@
 #include "engine/core/Behaviour.h"
 
 namespace sc {
+class GameObject;
 class RectTransform;
-}
+}  // namespace sc
 
 namespace Brindle::UI {
 
@@ -22,6 +23,8 @@ class RightToLeftLayout : public sc::Behaviour {
   // An element built after its layer was mirrored (a page added at run time) is mirrored to
   // match the layer; the layer's later changes of direction take it along with the rest.
   static void MatchLayer(sc::RectTransform& built);
+  // Whether the element lies in a mirrored layer: code that places it by fixed offsets mirrors them.
+  static bool IsMirroredAt(const sc::GameObject& element);
 
  protected:
   void OnCreate() override;

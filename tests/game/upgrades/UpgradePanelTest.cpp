@@ -9,6 +9,7 @@
 #include "fisherman/PlayerController.h"
 #include "tests/game/offers/OfferFixture.h"
 #include "ui/widgets/MainPlayButton.h"
+#include "ui/widgets/RightToLeftLayout.h"
 #include "upgrades/FishermanUpgradeAnimation.h"
 #include "upgrades/UpgradeButtonController.h"
 #include "upgrades/UpgradeFXController.h"
@@ -333,6 +334,27 @@ TEST_F(UpgradePanelTest, TheExperiencedFisherIsGuidedToTheNetThenToTheFisher) {
   for (int t : {kNet, kRope, kSpeed, kFisher}) EXPECT_TRUE(shown(t)) << t;
   EXPECT_FALSE(handShown());
   EXPECT_TRUE(playShown());
+}
+
+TEST_F(UpgradePanelTest, InAMirroredLayoutTheGuideHandComesFromTheOtherSide) {
+  RemoteConfigLoader::ExperiencedFisherConfig.IsEnabled = true;
+  addPlayButton();
+  GameController::_currentUILevel = 2;
+  Kestrel::Distribution::Localization::forcedLanguage = "AR";
+  {
+    sc::ConstructionScope scope(world);
+    sc::RectTransform& canvas = buildCanvas();
+    hub = &Brindle::UI::buildUpgradePanel(world, canvas);
+    Brindle::UI::RightToLeftLayout::Apply(canvas);
+  }
+  money->MoneyAmount(50);
+  world.step(offers_test::kFrame);
+  UpgradeUIController& panel = *hub->UpgradeUIController();
+  panel.TryToShowTutorial();
+  Kestrel::Distribution::Localization::forcedLanguage.clear();
+  ASSERT_EQ(panel.tutorialHand->transform().parent(), &track(kNet).transform());
+  EXPECT_FLOAT_EQ(panel.tutorialHand->anchoredPosition().x, -panel.netHandPosition.x);
+  EXPECT_LT(panel.tutorialHandVisual->transform().localScale().x, 0.0f) << "pointing the other way";
 }
 
 TEST_F(UpgradePanelTest, TheExperiencedFishersButtonsTakeTheColourOfWhatTheMoneyAllows) {
