@@ -1,7 +1,5 @@
 #include "upgrades/UpgradeUIController.h"
 
-#include "ui/RightToLeftLayout.h"
-
 #include "core/GameController.h"
 #include "core/PrefsKeys.h"
 #include "core/RemoteConfigLoader.h"
