@@ -106,7 +106,7 @@ sc::Button& addSkipButton(sc::RectTransform& screen, RV_CohortLevelCompleteContr
 
 }  // namespace
 
-void buildLevelCompleteScreen(sc::World& world, sc::RectTransform& screens) {
+RV_CohortLevelCompleteController& buildLevelCompleteScreen(sc::World& world, sc::RectTransform& screens) {
   // The offer binds its buttons when created: only once the whole layout stands.
   sc::ConstructionScope scope(world);
   registerCoinTemplate(world);
@@ -134,6 +134,7 @@ void buildLevelCompleteScreen(sc::World& world, sc::RectTransform& screens) {
   // The rubbish mission's panel sits in the lower part of the screen.
   buildRubbishTaskPanel(world, addPlaced(screen, "RubbishTaskHolder", {{0.5f, 0.04f}, {0.0f, 0.0f}, {980.0f, 300.0f}}));
   screen.gameObject().setActive(false);
+  return offer;
 }
 
 }  // namespace Brindle::UI

@@ -8,6 +8,8 @@ class World;
 
 namespace Brindle::UI {
 
-void buildLevelCompleteScreen(sc::World& world, sc::RectTransform& screens);
+class RV_CohortLevelCompleteController;
+
+RV_CohortLevelCompleteController& buildLevelCompleteScreen(sc::World& world, sc::RectTransform& screens);
 
 }  // namespace Brindle::UI

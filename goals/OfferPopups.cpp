@@ -106,7 +106,7 @@ PopupParts<Controller> addPopup(sc::RectTransform& popups, std::string holderNam
   return {controller, body.gameObject(), card};
 }
 
-void buildOutOfEnergyPanel(sc::RectTransform& popups) {
+RV_OutOfEnergyPanelController& buildOutOfEnergyPanel(sc::RectTransform& popups) {
   auto [panel, body, card] =
       addPopup<RV_OutOfEnergyPanelController>(popups, "OutOfEnergyOffer", "OutOfEnergyPanel", Keys::OutOfEnergy);
   panel.content = body;
@@ -120,9 +120,10 @@ void buildOutOfEnergyPanel(sc::RectTransform& popups) {
       addTranslatedButton(card, "OutOfEnergyTryAgainButton", "ButtonBlue", kMainButton, Keys::TryAgain, kMainButtonText);
   panel.skipRewardButton =
       addTranslatedButton(card, "OutOfEnergySkipButton", "ButtonGrey", kMinorButton, Keys::NoThanks, kMinorButtonText);
+  return panel;
 }
 
-void buildNetTooSmallOffer(sc::RectTransform& popups) {
+RV_NetTooSmallPopup& buildNetTooSmallOffer(sc::RectTransform& popups) {
   auto [popup, body, card] =
       addPopup<RV_NetTooSmallPopup>(popups, "NetTooSmallOffer", "NetTooSmallOfferPanel", Keys::NetTooSmall);
   popup._content = body;
@@ -132,9 +133,10 @@ void buildNetTooSmallOffer(sc::RectTransform& popups) {
                                                   Keys::WatchVideo, kMainButtonText);
   popup._noThanksButton = addTranslatedButton(card, "NetTooSmallNoThanksButton", "ButtonGrey", kMinorButton,
                                               Keys::NoThanks, kMinorButtonText);
+  return popup;
 }
 
-void buildPlainNetTooSmallPopup(sc::RectTransform& popups) {
+NetTooSmallPopup& buildPlainNetTooSmallPopup(sc::RectTransform& popups) {
   auto [popup, body, card] =
       addPopup<NetTooSmallPopup>(popups, "NetTooSmallPlainPopup", "NetTooSmallPlainPanel", Keys::NetTooSmall);
   popup._content = body;
@@ -143,16 +145,19 @@ void buildPlainNetTooSmallPopup(sc::RectTransform& popups) {
       addTranslatedButton(card, "NetTooSmallUpgradeButton", "ButtonGreen", kMainButton, Keys::Upgrade, kMainButtonText);
   popup._lockedUpgradeButton = addTranslatedButton(card, "NetTooSmallLockedButton", "ButtonGrey", kMainButton,
                                                    Keys::LevelUpToUnlock, kMinorButtonText);
+  return popup;
 }
 
 }  // namespace
 
-void buildOfferPopups(sc::World& world, sc::RectTransform& popups) {
+OfferPopupParts buildOfferPopups(sc::World& world, sc::RectTransform& popups) {
   // The controllers bind their buttons when created: only once the whole layout stands.
   sc::ConstructionScope scope(world);
-  buildPlainNetTooSmallPopup(popups);
-  buildNetTooSmallOffer(popups);
-  buildOutOfEnergyPanel(popups);
+  OfferPopupParts parts;
+  parts.netTooSmall = buildPlainNetTooSmallPopup(popups);
+  parts.netTooSmallOffer = buildNetTooSmallOffer(popups);
+  parts.outOfEnergy = buildOutOfEnergyPanel(popups);
+  return parts;
 }
 
 }  // namespace Brindle::UI

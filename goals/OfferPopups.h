@@ -2,6 +2,8 @@
 // The offers that interrupt a level (out of energy, net too small), built into the interface's
 // popups layer.
 
+#include "engine/core/Ref.h"
+
 namespace sc {
 class RectTransform;
 class World;
@@ -9,6 +11,16 @@ class World;
 
 namespace Brindle::UI {
 
-void buildOfferPopups(sc::World& world, sc::RectTransform& popups);
+class NetTooSmallPopup;
+class RV_NetTooSmallPopup;
+class RV_OutOfEnergyPanelController;
+
+struct OfferPopupParts {
+  sc::Ref<NetTooSmallPopup> netTooSmall;
+  sc::Ref<RV_NetTooSmallPopup> netTooSmallOffer;
+  sc::Ref<RV_OutOfEnergyPanelController> outOfEnergy;
+};
+
+OfferPopupParts buildOfferPopups(sc::World& world, sc::RectTransform& popups);
 
 }  // namespace Brindle::UI

@@ -21,6 +21,7 @@
 #include "services/PylonSdk.h"
 #include "ui/localization/LocKeys.h"
 #include "ui/localization/Localization.h"
+#include "ui/widgets/MainHeaderHub.h"
 
 #include <string>
 
@@ -76,11 +77,12 @@ bool RV_CohortLevelCompleteController::IsShown() const {
   return screen && screen->activeSelf();
 }
 
-void RV_CohortLevelCompleteController::Show() { Show(CurrentLevelEarnedMoney(world())); }
+void RV_CohortLevelCompleteController::Show() { Show(CurrentLevelEarnedMoney(targetsPanels.get())); }
 
 void RV_CohortLevelCompleteController::Show(std::optional<int> earnedMoney) {
   ++opening_;
-  if (!statusMoneyController) statusMoneyController = world().findObjectOfType<StatusMoneyController>();
+  if (!statusMoneyController)
+    if (const MainHeaderHub* money = header.get()) statusMoneyController = money->MoneyController();
   earnedMoney_ = earnedMoney;
   currentMultiply = kStartMultiply;
   payout_.reset();
@@ -290,9 +292,9 @@ void RV_CohortLevelCompleteController::NextLevel() {
 
 void RV_CohortLevelCompleteController::leaveForNextLevel() {
   Hide();
-  GameController* game = world().findObjectOfType<GameController>();
+  GameController* game = gameController.get();
   if (!game) {
-    sc::log::warn("warning: the level-complete screen found no GameController to go on with");
+    sc::log::warn("warning: the level-complete screen has no GameController to go on with");
     return;
   }
   game->NextLevel();

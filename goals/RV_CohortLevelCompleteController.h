@@ -27,10 +27,16 @@ class GameObject;
 class Text;
 }  // namespace sc
 
+namespace Brindle::Gameplay {
+class GameController;
+}
+
 namespace Brindle::UI {
 
+class MainHeaderHub;
 class MultiplierBar;
 class StatusMoneyController;
+class TargetAmountControllerHUB;
 
 class RV_CohortLevelCompleteController : public sc::Behaviour {
  public:
@@ -42,7 +48,10 @@ class RV_CohortLevelCompleteController : public sc::Behaviour {
 
   // --- scene layout ---
   sc::Ref<sc::GameObject> content;  // "LevelCompleteScreen": shown while the screen is open
-  sc::Ref<StatusMoneyController> statusMoneyController;  // found at opening when not set
+  sc::Ref<StatusMoneyController> statusMoneyController;  // taken from the header at opening when not set
+  sc::Ref<MainHeaderHub> header;
+  sc::Ref<TargetAmountControllerHUB> targetsPanels;  // whose panel in use counts the level's money
+  sc::Ref<Gameplay::GameController> gameController;  // goes on to the next level
   sc::Ref<MultiplierBar> multiplyAnimator;
   float showSkipButtonDelay = 2.5f;
   float multiplyAnimationRunSpeed = 1.0f;

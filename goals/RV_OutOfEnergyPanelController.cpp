@@ -119,9 +119,9 @@ void RV_OutOfEnergyPanelController::TryAgain() { restartLevel(true); }
 void RV_OutOfEnergyPanelController::restartLevel(bool startAtOnce) {
   if (!IsShown() || videoRequested_) return;
   Hide();
-  GameController* game = world().findObjectOfType<GameController>();
+  GameController* game = gameController.get();
   if (!game) {
-    sc::log::warn("warning: the out-of-energy panel found no GameController to restart the level");
+    sc::log::warn("warning: the out-of-energy panel has no GameController to restart the level");
     return;
   }
   game->Restart();

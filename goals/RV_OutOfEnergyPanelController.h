@@ -19,6 +19,10 @@ class GameObject;
 class Text;
 }  // namespace sc
 
+namespace Brindle::Gameplay {
+class GameController;
+}
+
 namespace Brindle::UI {
 
 class RV_OutOfEnergyPanelController : public sc::Behaviour {
@@ -30,6 +34,7 @@ class RV_OutOfEnergyPanelController : public sc::Behaviour {
 
   // --- scene layout ---
   sc::Ref<sc::GameObject> content;  // the panel's body, shown while it is open
+  sc::Ref<Gameplay::GameController> gameController;  // restarts the level
   Data::InitialPlayerDataScriptableObject initialPlayerData;
   sc::Ref<sc::Button> requestVideoButton;
   sc::Ref<sc::Button> skipRewardButton;

@@ -84,16 +84,14 @@ PlayerController* TargetsAmountController::fisherman() {
 
 StatusMoneyController* TargetsAmountController::moneyCounter() {
   if (statusMoneyController) return statusMoneyController.get();
-  const MainHeaderHub* header = world().findObjectOfType<MainHeaderHub>(true);
-  StatusMoneyController* counter = header ? header->MoneyController() : nullptr;
-  statusMoneyController = counter ? counter : world().findObjectOfType<StatusMoneyController>(true);
+  if (const MainHeaderHub* money = header.get()) statusMoneyController = money->MoneyController();
   return statusMoneyController.get();
 }
 
 // Both layouts live in the scene; only the one the hub hands out pays rubbish rewards.
 bool TargetsAmountController::isPanelInUse() const {
-  const TargetAmountControllerHUB* hub = world().findObjectOfType<TargetAmountControllerHUB>(true);
-  return !hub || hub->TargetsAmountController() == this;
+  const TargetAmountControllerHUB* panels = hub.get();
+  return !panels || panels->TargetsAmountController() == this;
 }
 
 // ------------------------------------------------------------------ cells

@@ -42,6 +42,9 @@
 
 namespace Brindle::UI {
 
+class MainHeaderHub;
+class TargetAmountControllerHUB;
+
 class TargetsAmountController : public sc::Behaviour {
  public:
   static constexpr float rareFishDelay = 1.4f;
@@ -68,7 +71,9 @@ class TargetsAmountController : public sc::Behaviour {
   float punchPower = 0.1f;
   float fishFlyDelay = 0.1f;
   float punchDuration = 0.09f;
-  sc::Ref<StatusMoneyController> statusMoneyController;
+  sc::Ref<StatusMoneyController> statusMoneyController;  // taken from the header when left empty
+  sc::Ref<MainHeaderHub> header;
+  sc::Ref<TargetAmountControllerHUB> hub;  // whose panel in use pays rubbish rewards
   sc::Ref<TrashIconController> trashIconController;
   sc::Ref<Gameplay::PlayerController> _playerController;
   // Idle-arcade variant: the fisherman's bucket (a behaviour implementing Gameplay::CatchBucket)

@@ -184,7 +184,7 @@ void addMissionIntroduction(sc::RectTransform& popups) {
 
 }  // namespace
 
-void buildTargetsPanel(sc::World& world, sc::RectTransform& overlay, sc::RectTransform& popups) {
+TargetAmountControllerHUB& buildTargetsPanel(sc::World& world, sc::RectTransform& overlay, sc::RectTransform& popups) {
   sc::ConstructionScope scope(world);
   registerFlyingImage(world, "TargetsFlyingIcon", {});
   registerFlyingImage(world, "TargetsFlyingCoin", kitSprite("Coin"));
@@ -195,7 +195,9 @@ void buildTargetsPanel(sc::World& world, sc::RectTransform& overlay, sc::RectTra
   TargetAmountControllerHUB& hub = world.createObject("TargetAmountControllerHUB").addComponent<TargetAmountControllerHUB>();
   hub.m_UiController = classic;
   hub.m_UiControllerNew = experienced;
+  classic.hub = experienced.hub = hub;
   addMissionIntroduction(popups);
+  return hub;
 }
 
 }  // namespace Brindle::UI

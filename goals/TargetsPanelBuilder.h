@@ -11,6 +11,8 @@ class World;
 
 namespace Brindle::UI {
 
-void buildTargetsPanel(sc::World& world, sc::RectTransform& overlay, sc::RectTransform& popups);
+class TargetAmountControllerHUB;
+
+TargetAmountControllerHUB& buildTargetsPanel(sc::World& world, sc::RectTransform& overlay, sc::RectTransform& popups);
 
 }  // namespace Brindle::UI

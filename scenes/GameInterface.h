@@ -1,14 +1,26 @@
 #pragma once
 // The game scene's interface: one screen-space canvas fitted to the safe area, with a layer for
 // each kind of element, drawn bottom to top in this order. Each panel's builder puts its panel
-// into the layer it belongs to; buildGameInterface calls them all.
+// into the layer it belongs to and returns what others need of it; buildGameInterface calls them
+// all and hands every panel the others it works with. Nothing here looks objects up in the scene.
+
+#include "engine/core/Ref.h"
 
 namespace sc {
 class RectTransform;
 class World;
 }  // namespace sc
 
+namespace Brindle::UI {
+class MainHeaderHub;
+class RV_CohortLevelCompleteController;
+class RV_OutOfEnergyPanelController;
+class UIController;
+}  // namespace Brindle::UI
+
 namespace Brindle::Gameplay {
+
+class GameController;
 
 struct GameInterfaceLayers {
   sc::RectTransform& overlay;  // what shows while a level is played: targets, energy, hints
@@ -18,7 +30,17 @@ struct GameInterfaceLayers {
   sc::RectTransform& popups;   // offers and popups over everything else
 };
 
+// What acts on the level flow: restarting, going on to the next level, hiding the level.
+struct GameInterfaceParts {
+  sc::Ref<UI::UIController> screens;
+  sc::Ref<UI::MainHeaderHub> header;  // its layouts' restart buttons
+  sc::Ref<UI::RV_CohortLevelCompleteController> levelComplete;
+  sc::Ref<UI::RV_OutOfEnergyPanelController> outOfEnergy;
+};
+
 // Creates "GameCanvas" and its layers, then every panel.
-void buildGameInterface(sc::World& world);
+GameInterfaceParts buildGameInterface(sc::World& world);
+// Once the scene's GameController exists: the interface's controls act on it.
+void connectGameInterface(const GameInterfaceParts& interface, GameController& game);
 
 }  // namespace Brindle::Gameplay

@@ -87,7 +87,7 @@ void buildGameSceneCommon(sc::World& world) {
   FishermanRig::Build(world, assets);
   // A school just under the surface reads clearly while the sea bed far below fades into blue.
   if (const sc::GameObject* water = world.findWithTag("Water")) sc::art::colourUnderWater(world, *water);
-  buildGameInterface(world);
+  const GameInterfaceParts interface = buildGameInterface(world);
 
   sc::GameObject& confetti = world.createObject("Confetti");
   confetti.transform().setPosition({0.0f, 2.0f, 4.0f});
@@ -99,6 +99,7 @@ void buildGameSceneCommon(sc::World& world) {
   controller.rubbishMissionData = Data::RubbishMissionDataScriptableObject::Load(assets);
   controller._colorController = colors;
   controller._confetti = {burst};
+  connectGameInterface(interface, controller);
 }
 
 }  // namespace Brindle::Gameplay

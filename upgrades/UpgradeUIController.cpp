@@ -14,7 +14,6 @@
 #include "goals/StatusMoneyController.h"
 #include "services/PylonHandler.h"
 #include "ui/widgets/MainHeaderHub.h"
-#include "ui/widgets/MainPlayButton.h"
 #include "ui/widgets/RightToLeftLayout.h"
 #include "upgrades/UpgradeButtonController.h"
 
@@ -65,8 +64,6 @@ void UpgradeUIController::OnCreate() {
 }
 
 void UpgradeUIController::OnStart() {
-  if (!playbutton)
-    if (MainPlayButton* play = world().findObjectOfType<MainPlayButton>(true)) playbutton = &play->gameObject();
   if (idleArcade()) {
     // The yard's upgrade table opens this panel; there is no level to start from it.
     if (sc::GameObject* play = playbutton.get()) play->transform().setLocalScale(sc::Vec3(0.0f));
@@ -90,10 +87,8 @@ UpgradeButtonController* UpgradeUIController::ButtonOf(int track) const {
 }
 
 StatusMoneyController* UpgradeUIController::MoneyController() {
-  if (!statusMoneyController) {
-    if (MainHeaderHub* header = world().findObjectOfType<MainHeaderHub>()) statusMoneyController = header->MoneyController();
-    if (!statusMoneyController) statusMoneyController = world().findObjectOfType<StatusMoneyController>();
-  }
+  if (!statusMoneyController)
+    if (const MainHeaderHub* money = header.get()) statusMoneyController = money->MoneyController();
   return statusMoneyController.get();
 }
 

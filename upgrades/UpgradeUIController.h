@@ -23,6 +23,7 @@ class RectTransform;
 
 namespace Brindle::UI {
 
+class MainHeaderHub;
 class StatusMoneyController;
 class UpgradeButtonController;
 
@@ -41,7 +42,8 @@ class UpgradeUIController : public sc::Behaviour {
 
   // --- scene layout ---
   sc::Ref<sc::CanvasGroup> canvasGroup;
-  sc::Ref<StatusMoneyController> statusMoneyController;  // found in the scene when left empty
+  sc::Ref<StatusMoneyController> statusMoneyController;  // taken from the header when left empty
+  sc::Ref<MainHeaderHub> header;
   sc::Ref<UpgradeButtonController> netUpgradeButtonController;
   sc::Ref<UpgradeButtonController> ropeUpgradeButtonController;
   sc::Ref<UpgradeButtonController> speedUpgradeButtonController;
@@ -49,7 +51,7 @@ class UpgradeUIController : public sc::Behaviour {
   sc::Ref<UpgradeButtonController> fisherUpgradeButtonController;
   sc::Ref<sc::RectTransform> tutorialHand;
   sc::Ref<sc::RectTransform> tutorialHandVisual;
-  sc::Ref<sc::GameObject> playbutton;  // found in the scene when left empty
+  sc::Ref<sc::GameObject> playbutton;
   bool isExperiencedFisherLayout = false;
   // Where the hand points, under the net and the fisher button of the experienced fisher's layout.
   sc::Vec2 netHandPosition{387.0f, -100.0f};

@@ -3,7 +3,6 @@
 #include "core/RemoteConfigLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -12,7 +11,6 @@
 #include "map/AquariumButtonController.h"
 #include "ui/localization/LocKeys.h"
 #include "ui/localization/Translator.h"
-#include "ui/screens/UIController.h"
 #include "ui/widgets/LevelTitle.h"
 #include "ui/widgets/MainPlayButton.h"
 #include "ui/widgets/ScreenWidgets.h"
@@ -43,13 +41,14 @@ void addTitle(sc::RectTransform& screen) {
   area.gameObject().addComponent<LevelTitle>().text = text;
 }
 
-void addPlayButton(sc::RectTransform& screen) {
+sc::GameObject& addPlayButton(sc::RectTransform& screen) {
   sc::Button& button =
       addKitButton(screen, "PlayButton", "ButtonGreen", {{0.5f, 0.5f}, {0.0f, kPlayY}, {560.0f, 180.0f}}, 84);
   if (sc::Text* label = button.gameObject().getComponentInChildren<sc::Text>(true)) translate(*label, LocKeys::Play);
   button.gameObject().addComponent<MainPlayButton>().m_MainPlayButton = button;
   // In the walking variant a touch on the ground starts the level; no play button.
   if (Gameplay::RemoteConfigLoader::IdleArcadeConfig.IsEnabled) button.transform().setLocalScale(sc::Vec3(0.0f));
+  return button.gameObject();
 }
 
 sc::GameObject& addAquariumButton(sc::RectTransform& screen) {
@@ -59,9 +58,6 @@ sc::GameObject& addAquariumButton(sc::RectTransform& screen) {
   button.gameObject().addComponent<AquariumButtonController>();
   if (sc::Text* label = button.gameObject().getComponentInChildren<sc::Text>(true))
     translate(*label, LocKeys::FishCollection);
-  button.onClick.subscribe([&world = button.world()] {
-    if (auto* controller = world.findObjectOfType<UIController>()) controller->ShowAquarium(false);
-  });
   button.gameObject().setActive(false);
   return button.gameObject();
 }
@@ -71,10 +67,10 @@ sc::GameObject& addAquariumButton(sc::RectTransform& screen) {
 BetweenLevelsScreenParts buildBetweenLevelsScreen(sc::RectTransform& screensLayer) {
   sc::RectTransform& screen = addStretched(screensLayer, "BetweenLevelsScreen");
   addTitle(screen);
-  addPlayButton(screen);
+  sc::GameObject& playButton = addPlayButton(screen);
   sc::GameObject& aquariumButton = addAquariumButton(screen);
   screen.transform().setLocalScale(sc::Vec3(0.0f));
-  return {screen.transform(), aquariumButton};
+  return {screen.transform(), playButton, aquariumButton};
 }
 
 }  // namespace Brindle::UI

@@ -1,6 +1,7 @@
 #pragma once
 // Builds the between-levels screen: the level title, the play button and the button that opens
-// the level aquarium. The upgrade panel sits in the same layer, built by its own builder.
+// the level aquarium (connected to the screen controller by the game interface). The upgrade
+// panel sits in the same layer, built by its own builder.
 
 #include "engine/core/Ref.h"
 
@@ -14,6 +15,7 @@ namespace Brindle::UI {
 
 struct BetweenLevelsScreenParts {
   sc::Ref<sc::Transform> screen;
+  sc::Ref<sc::GameObject> playButton;
   sc::Ref<sc::GameObject> aquariumButton;
 };
 

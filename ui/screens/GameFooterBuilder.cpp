@@ -3,7 +3,6 @@
 #include "core/RemoteConfigLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -42,13 +41,11 @@ struct FooterButton {
   std::function<void(UIController&)> action;
 };
 
-void addFooterButton(sc::RectTransform& bar, const FooterButton& spec, float x) {
+void addFooterButton(sc::RectTransform& bar, const FooterButton& spec, float x, GameFooterParts& parts) {
   sc::Button& button = addKitButton(bar, spec.name, spec.sprite, {{0.5f, 0.5f}, {x, 0.0f}, {kButtonWidth, kButtonHeight}}, 44);
   if (sc::Text* label = button.gameObject().getComponentInChildren<sc::Text>(true))
     label->gameObject().addComponent<Kestrel::Distribution::Translator>().key = std::string(spec.key);
-  button.onClick.subscribe([&world = button.world(), action = spec.action] {
-    if (auto* controller = world.findObjectOfType<UIController>()) action(*controller);
-  });
+  parts.buttons.push_back({button, spec.action});
 }
 
 // The buttons of the features this player has, side by side in the middle of the bar.
@@ -63,7 +60,7 @@ std::vector<FooterButton> footerButtons(bool happiness) {
   return buttons;
 }
 
-sc::RectTransform& addBar(sc::RectTransform& footer, const std::vector<FooterButton>& buttons) {
+sc::RectTransform& addBar(sc::RectTransform& footer, const std::vector<FooterButton>& buttons, GameFooterParts& parts) {
   sc::RectTransform& bar = footer.addChild("Bar");
   bar.setAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
   bar.setPivot({0.5f, 0.0f});
@@ -73,7 +70,7 @@ sc::RectTransform& addBar(sc::RectTransform& footer, const std::vector<FooterBut
   const float count = static_cast<float>(buttons.size());
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     const float x = (static_cast<float>(i) - (count - 1.0f) * 0.5f) * (kButtonWidth + kButtonGap);
-    addFooterButton(bar, buttons[i], x);
+    addFooterButton(bar, buttons[i], x, parts);
   }
   return bar;
 }
@@ -96,29 +93,31 @@ void addHider(sc::RectTransform& footer, sc::RectTransform& bar) {
 }
 
 // A flat strip along the bottom edge: the bar's local height 0 is the bottom of the safe area.
-sc::GameObject& addFooter(sc::RectTransform& hub, const char* name, bool happiness) {
+sc::GameObject& addFooter(sc::RectTransform& hub, const char* name, bool happiness, GameFooterParts& parts) {
   sc::RectTransform& footer = hub.addChild(name);
   footer.setAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
   footer.setPivot({0.5f, 0.0f});
   footer.setSizeDelta({0.0f, 0.0f});
   footer.setAnchoredPosition({0.0f, 0.0f});
   const std::vector<FooterButton> buttons = footerButtons(happiness);
-  sc::RectTransform& bar = addBar(footer, buttons);
+  sc::RectTransform& bar = addBar(footer, buttons, parts);
   if (!buttons.empty()) addHider(footer, bar);
   return footer.gameObject();
 }
 
 }  // namespace
 
-void buildGameFooter(sc::RectTransform& footerLayer) {
+GameFooterParts buildGameFooter(sc::RectTransform& footerLayer) {
+  GameFooterParts parts;
   sc::RectTransform& hubArea = addStretched(footerLayer, "FooterHub");
   FooterHub& hub = hubArea.gameObject().addComponent<FooterHub>();
-  sc::GameObject& classic = addFooter(hubArea, "FooterClassic", false);
-  sc::GameObject& withHappiness = addFooter(hubArea, "FooterNew", true);
+  sc::GameObject& classic = addFooter(hubArea, "FooterClassic", false, parts);
+  sc::GameObject& withHappiness = addFooter(hubArea, "FooterNew", true, parts);
   hub.m_Footer = classic;
   hub.m_FooterNew = withHappiness;
   // A player with neither the fish tank nor the shop has nothing to put in a footer.
   if (footerButtons(false).empty()) hubArea.gameObject().setActive(false);
+  return parts;
 }
 
 }  // namespace Brindle::UI

@@ -1,6 +1,5 @@
 #include "ui/screens/GameHeaderBuilder.h"
 
-#include "core/GameController.h"
 #include "core/RemoteConfigLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -10,7 +9,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "goals/StatusMoneyController.h"
-#include "ui/screens/UIController.h"
 #include "ui/widgets/HeaderBackground.h"
 #include "ui/widgets/LevelNumberBanner.h"
 #include "ui/widgets/MainHeader.h"
@@ -77,12 +75,6 @@ sc::Button& addRestartButton(sc::RectTransform& header) {
   sc::Button& restart = addKitButton(header, "RestartButton", "ButtonOrange",
                                      {{1.0f, 1.0f}, {-kMargin, -kMargin}, kRestartSize}, 76);
   if (sc::Text* glyph = restart.gameObject().getComponentInChildren<sc::Text>(true)) glyph->setText("\u21BB");
-  restart.onClick.subscribe([&world = restart.world()] {
-    auto* controller = world.findObjectOfType<Gameplay::GameController>();
-    if (!controller) return;
-    UIController::OnUIButtonClick.raise();
-    controller->Restart();
-  });
   return restart;
 }
 
@@ -124,7 +116,9 @@ GameHeaderParts buildGameHeader(sc::World& world, sc::RectTransform& headerLayer
   MainHeaderHub& hub = headerLayer.gameObject().addComponent<MainHeaderHub>();
   hub.m_Header = classic;
   hub.m_HeaderNew = experiencedHeader;
-  return addLevelDisplay(headerLayer);
+  GameHeaderParts parts = addLevelDisplay(headerLayer);
+  parts.hub = hub;
+  return parts;
 }
 
 }  // namespace Brindle::UI

@@ -1,6 +1,7 @@
 #pragma once
 // Builds the header of the game scene: the band behind it, the classic and the experienced
 // fisher's layouts (each with the money counter and the restart button) and the level display.
+// The restart buttons do nothing until the game interface connects them to the level flow.
 
 #include "engine/core/Ref.h"
 
@@ -13,10 +14,12 @@ class World;
 namespace Brindle::UI {
 
 class LevelNumberBanner;
+class MainHeaderHub;
 
 struct GameHeaderParts {
   sc::Ref<LevelNumberBanner> levelBanner;
   sc::Ref<sc::Text> levelText;
+  sc::Ref<MainHeaderHub> hub;
 };
 
 GameHeaderParts buildGameHeader(sc::World& world, sc::RectTransform& headerLayer);

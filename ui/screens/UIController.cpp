@@ -76,29 +76,16 @@ void UIController::OnCreate() {
          [this](int fishSize, int netSize) { TryToShowNetToBigPopup(fishSize, netSize); });
   listen(MainPlayButton::OnMainPlayButtonClicked, [this] { OnPlayButtonClick(); });
   listen(Kestrel::Distribution::Localization::languageChanged, [this] { showLevelNumberText(); });
-  findScreens();
+  m_SafeArea = gameObject().getComponentInChildren<sc::SafeArea>(true);
   takeFromHubs();
   if (idleArcade()) {
     if (sc::Button* restart = _restartButton.get()) restart->transform().setLocalScale(sc::Vec3(0.0f));
   }
 }
 
-void UIController::findScreens() {
-  sc::World& w = world();
-  _rvCohortLevelComplete = w.findObjectOfType<RV_CohortLevelCompleteController>(true);
-  _rvOutOfEnergyPopup = w.findObjectOfType<RV_OutOfEnergyPanelController>(true);
-  _netTooSmallPopup = w.findObjectOfType<NetTooSmallPopup>(true);
-  _rvNetTooSmallPopup = w.findObjectOfType<RV_NetTooSmallPopup>(true);
-  _aquarium = w.findObjectOfType<Gameplay::Aquarium>(true);
-  m_SafeArea = gameObject().getComponentInChildren<sc::SafeArea>(true);
-}
-
 void UIController::takeFromHubs() {
-  sc::World& w = world();
-  if (const MainHeaderHub* header = w.findObjectOfType<MainHeaderHub>(true)) _restartButton = header->RestartButton();
-  if (const UpgradeUIHub* upgrades = w.findObjectOfType<UpgradeUIHub>(true))
-    upgradeUIController = upgrades->UpgradeUIController();
-  targetsPanels = w.findObjectOfType<TargetAmountControllerHUB>(true);
+  if (const MainHeaderHub* header = _headerHub.get()) _restartButton = header->RestartButton();
+  if (const UpgradeUIHub* upgrades = _upgradeUIHub.get()) upgradeUIController = upgrades->UpgradeUIController();
 }
 
 void UIController::OnStart() {
@@ -375,7 +362,7 @@ void UIController::setRestartButtonShown(bool shown) {
 }
 
 void UIController::setLevelObjectActive(bool active) {
-  auto* controller = world().findObjectOfType<GameController>(true);
+  const GameController* controller = gameController.get();
   setObjectActive(controller ? controller->levelInstance() : nullptr, active);
 }
 

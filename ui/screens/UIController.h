@@ -5,8 +5,9 @@
 // (level number, targets, restart button, hints); the level's end opens its offer. Whatever
 // happened since the last load (won, restarted before or after starting) decides the next screen.
 //
-// The other screens are found in the scene when the controller is created; each one may be
-// missing, and what is missing is skipped. Without a saga map template the map counts as off.
+// The game interface hands the controller the other screens and the hubs it takes panels from;
+// each one may be missing, and what is missing is skipped. Without a saga map template the map
+// counts as off.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -27,18 +28,21 @@ class Transform;
 
 namespace Brindle::Gameplay {
 class Aquarium;
+class GameController;
 }
 
 namespace Brindle::UI {
 
 class HandHint;
 class LevelNumberBanner;
+class MainHeaderHub;
 class NetTooSmallPopup;
 class RV_CohortLevelCompleteController;
 class RV_NetTooSmallPopup;
 class RV_OutOfEnergyPanelController;
 class TargetAmountControllerHUB;
 class UpgradeUIController;
+class UpgradeUIHub;
 
 class UIController : public sc::Behaviour, public ScreenEvents {
  public:
@@ -58,18 +62,21 @@ class UIController : public sc::Behaviour, public ScreenEvents {
   sc::Ref<sc::RectTransform> _settingsButton;
   std::string sagaMapTemplate = "SagaMap";
 
-  // --- found in the scene (each may be missing) ---
+  // --- handed over by the game interface (each may be missing) ---
+  sc::Ref<Gameplay::GameController> gameController;  // whose level object the aquarium hides
   sc::Ref<RV_CohortLevelCompleteController> _rvCohortLevelComplete;
   sc::Ref<RV_OutOfEnergyPanelController> _rvOutOfEnergyPopup;
   sc::Ref<NetTooSmallPopup> _netTooSmallPopup;
   sc::Ref<RV_NetTooSmallPopup> _rvNetTooSmallPopup;
   sc::Ref<Gameplay::Aquarium> _aquarium;
-  sc::Ref<sc::SafeArea> m_SafeArea;
+  sc::Ref<MainHeaderHub> _headerHub;
+  sc::Ref<UpgradeUIHub> _upgradeUIHub;
+  sc::Ref<TargetAmountControllerHUB> targetsPanels;
+  sc::Ref<sc::SafeArea> m_SafeArea;  // found among the children
   sc::Ref<sc::GameObject> _sagaMap;
   // Taken from their hubs at every load.
   sc::Ref<sc::Button> _restartButton;
   sc::Ref<UpgradeUIController> upgradeUIController;
-  sc::Ref<TargetAmountControllerHUB> targetsPanels;
 
   // --- state ---
   bool _forceUpgradeViewAfterLoading = false;
@@ -117,7 +124,6 @@ class UIController : public sc::Behaviour, public ScreenEvents {
   void OnUpdate() override;
 
  private:
-  void findScreens();
   void takeFromHubs();
   void setTargetsPanelShown(bool shown);
   void showLevelNumberText();

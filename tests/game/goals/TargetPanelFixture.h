@@ -104,9 +104,10 @@ class TargetPanelFixture : public ::testing::Test {
       money = &header.gameObject().addComponent<StatusMoneyController>();
       money->moneyStatusImage = icon.gameObject().addComponent<sc::Image>();
       money->moneyAmountText = number;
-      Brindle::UI::buildTargetsPanel(world, overlay, popups);
+      hub = &Brindle::UI::buildTargetsPanel(world, overlay, popups);
+      // The game interface hands both layouts the header's money counter.
+      hub->m_UiController->statusMoneyController = hub->m_UiControllerNew->statusMoneyController = money;
     }
-    hub = world.findObjectOfType<Brindle::UI::TargetAmountControllerHUB>(true);
     runFrames(2);
   }
 

@@ -49,8 +49,8 @@ TEST(LevelCompletePayoutTest, SplitsTheBonusOverTenCoinsPerMultiplierStep) {
 class LevelCompleteOfferTest : public OfferFixture {
  protected:
   LevelCompleteOfferTest() {
-    Brindle::UI::buildLevelCompleteScreen(world, buildCanvas());
-    offer = world.findObjectOfType<RV_CohortLevelCompleteController>();
+    offer = &Brindle::UI::buildLevelCompleteScreen(world, buildCanvas());
+    offer->statusMoneyController = money;
     listen(RV_CohortLevelCompleteController::OnCoinMultiply, [this] { ++multiplied; });
     startServices();
   }

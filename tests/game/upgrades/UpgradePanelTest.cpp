@@ -59,11 +59,7 @@ class UpgradePanelTest : public offers_test::OfferFixture {
   // Builds the game's panels and lets the active one start. The money is set before the panel
   // starts, as the header has it by then.
   UpgradeUIController& open(int moneyHeld = 0) {
-    {
-      sc::ConstructionScope scope(world);
-      sc::RectTransform& canvas = buildCanvas();
-      hub = &Brindle::UI::buildUpgradePanel(world, canvas);
-    }
+    buildPanels();
     money->MoneyAmount(moneyHeld);
     world.step(offers_test::kFrame);
     heard.clear();
@@ -75,14 +71,24 @@ class UpgradePanelTest : public offers_test::OfferFixture {
   void tap(int number) { track(number).button->onClick.raise(); }
   bool handShown() const { return hub->UpgradeUIController()->tutorialHand->gameObject().activeSelf(); }
   bool playShown() const { return hub->UpgradeUIController()->PlayButton()->activeSelf(); }
-  // A play button like the between-levels screen's, for the panel to find.
+  // A play button like the between-levels screen's, handed to the panels as the game interface does.
   void addPlayButton() {
     sc::ConstructionScope scope(world);
-    sc::GameObject& play = world.createObject("PlayButton");
-    play.addComponent<Brindle::UI::MainPlayButton>();
+    playButton = world.createObject("PlayButton");
+    playButton->addComponent<Brindle::UI::MainPlayButton>();
+  }
+  // The game's panels under the header's money counter, wired as the game interface wires them.
+  void buildPanels() {
+    sc::ConstructionScope scope(world);
+    hub = &Brindle::UI::buildUpgradePanel(world, buildCanvas());
+    for (UpgradeUIController* panel : {hub->m_UiController.get(), hub->m_UiControllerNew.get()}) {
+      panel->statusMoneyController = money;
+      panel->playbutton = playButton;
+    }
   }
 
   UpgradeUIHub* hub = nullptr;
+  sc::Ref<sc::GameObject> playButton;
   std::vector<Announcement> heard;
   std::vector<int> notices;
   float energyAllSum = 0.0f;
@@ -90,10 +96,7 @@ class UpgradePanelTest : public offers_test::OfferFixture {
 };
 
 TEST_F(UpgradePanelTest, AFreshInstallRestoresEveryTrackAtZeroAndTheFirstPurchaseStoresOne) {
-  {
-    sc::ConstructionScope scope(world);
-    hub = &Brindle::UI::buildUpgradePanel(world, buildCanvas());
-  }
+  buildPanels();
   world.step(offers_test::kFrame);
   const std::vector<Announcement> restored = {
       {kNet, 0, 0.0f, false}, {kRope, 0, 0.0f, false}, {kSpeed, 0, 0.0f, false}, {kEnergy, -1, 0.0f, false}};
@@ -238,10 +241,7 @@ TEST_F(UpgradePanelTest, TheIdleArcadeYardStartsEveryLoadFromScratchButKeepsTheF
   store().setInt(Keys::NetUpgrade, 4);
   store().setInt(Keys::RopeUpgrade, 2);
   store().setInt(Keys::FisherUpgrade, 3);
-  {
-    sc::ConstructionScope scope(world);
-    hub = &Brindle::UI::buildUpgradePanel(world, buildCanvas());
-  }
+  buildPanels();
   world.step(offers_test::kFrame);
   EXPECT_TRUE(std::none_of(heard.begin(), heard.end(), [](const Announcement& a) { return a.track == kNet; }))
       << "the yard's restore does not announce the net";
