@@ -1,5 +1,7 @@
 #include "flock/RubbishController.h"
 
+#include "core/GameController.h"
+#include "core/LevelData.h"
 #include "engine/core/World.h"
 #include "engine/math/MathUtil.h"
 #include "engine/math/Rotation.h"
@@ -19,9 +21,10 @@ float RubbishController::AttractorSpeedAt(float baseSpeed, float distance) {
 
 void RubbishController::SetAttractor(sc::Transform* attractor) {
   m_attractor = sc::Ref<sc::Transform>(attractor);
-  // The schools of the level: every school of the world, since a level holds all of them.
-  for (FishFlock::FishFlockController* school : world().findObjectsOfType<FishFlock::FishFlockController>())
-    school->DetachFishFromFlock(transform());
+  const LevelData* level = GameController::ThisLevel();
+  if (!level) return;
+  for (const sc::Ref<FishFlock::FishFlockController>& ref : level->FishFlockControllers)
+    if (FishFlock::FishFlockController* school = ref.get()) school->DetachFishFromFlock(transform());
 }
 
 void RubbishController::EnterNet(sc::Behaviour& net, sc::Vec3 netStartPosition) {

@@ -1,4 +1,5 @@
 #include "core/GameController.h"
+#include "core/LevelData.h"
 #include "core/RemoteConfigLoader.h"
 #include "core/Runtime.h"
 #include "engine/core/GameObject.h"
@@ -239,6 +240,10 @@ TEST_F(CatchablesTest, AMagnetTakesRubbishOutOfItsSchoolAndTheNetTakesItFromTheM
   school.gfxProfile = std::make_shared<FishFlock::FlockGfxProfile>();
   school.gfxProfile->fishesCount = 3;
   school.gfxProfile->fishDatas.push_back({"Rubbish_Can", 1, 1.0f, 0});
+  // The magnet detaches the rubbish from the schools the level lists.
+  auto& level = world.createObject("Level").addComponent<Brindle::Gameplay::LevelData>();
+  level.FishFlockControllers = {school};
+  GameController::_thisLevel = level;
   run(1);
   auto* can = school.fishesTransforms()[1]->getComponent<RubbishController>();
   ASSERT_NE(can, nullptr);
