@@ -9,6 +9,7 @@
 #include "engine/storage/JsonRecord.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Brindle::Gameplay {
 
@@ -79,6 +80,8 @@ void GameController::ResetStaticState() {
   LevelStarted = false;
   LevelFinished = false;
   magnetPosition = sc::Vec3(0.0f);
+  levelLoadedRaises_ = 0;
+  startAskedWhileLoading_ = false;
 }
 
 // ------------------------------------------------------------------ level numbering
@@ -126,7 +129,10 @@ void GameController::OnCreate() {
   LoadPrefs();
   // The completion records are read with the rest of the progress, so a first start stores them.
   StageLevelsCompletionData();
-  LoadLevel(_currentLevel());
+  sc::Ref<GameController> self(this);
+  world().afterConstruction([self] {
+    if (GameController* controller = self.get()) controller->LoadLevel(_currentLevel());
+  });
 }
 
 void GameController::OnDestroy() {
@@ -244,7 +250,7 @@ void GameController::LoadLevel(int levelIndex) {
   levelInstance_ = level;
   _thisLevel = level->getComponent<LevelData>();
   if (!_thisLevel) sc::log::error("error: the level template \"{}\" carries no LevelData", level->name());
-  OnLevelLoaded.raise(index);
+  raiseLevelLoaded(index);
 }
 
 void GameController::loadGeneratedLevel(int levelIndex) {
@@ -259,7 +265,14 @@ void GameController::loadGeneratedLevel(int levelIndex) {
   m_GeneratedLevel->Init(levelIndex);
   sc::GameObject* flockPath = m_GeneratedLevel->FlockPath();
   _thisLevel = flockPath ? flockPath->getComponent<LevelData>() : nullptr;
+  raiseLevelLoaded(levelIndex);
+}
+
+void GameController::raiseLevelLoaded(int levelIndex) {
+  ++levelLoadedRaises_;
   OnLevelLoaded.raise(levelIndex);
+  --levelLoadedRaises_;
+  if (levelLoadedRaises_ == 0 && std::exchange(startAskedWhileLoading_, false)) StartLevel();
 }
 
 void GameController::destroyLevelInstance() {
@@ -273,6 +286,10 @@ void GameController::destroyLevelInstance() {
 }
 
 void GameController::StartLevel() {
+  if (levelLoadedRaises_ > 0) {
+    startAskedWhileLoading_ = true;
+    return;
+  }
   Runtime::store().setInt(Keys::LastPlayedLevel, _currentUILevel);
   Runtime::flushStore();
   OnLevelStarted.raise();

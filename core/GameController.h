@@ -8,8 +8,10 @@
 // CalculateLevelId: the first pass plays every template in order, later passes loop over the
 // templates after the tutorial levels.
 //
-// Create the controller after every listener of OnLevelLoaded in its scene: its creation loads the
-// first level at once.
+// The first level loads once the whole scene exists (World::afterConstruction), so every behaviour
+// of the scene hears it whatever its place in the scene. A start asked for while OnLevelLoaded is
+// being raised (level number 1 plays at once) waits until every listener has heard the load, so
+// "loaded" always comes before "started".
 
 #include "core/ColorsController.h"
 #include "core/GeneratedLevel.h"
@@ -103,6 +105,7 @@ class GameController : public sc::Behaviour {
   void LoadPrefs();
   void SavePrefs();
   void LoadLevel(int levelIndex);
+  // Raises OnLevelStarted; while OnLevelLoaded is being raised, right after that instead.
   static void StartLevel();
   void Win();
   void Fail();
@@ -143,6 +146,11 @@ class GameController : public sc::Behaviour {
   int colorSchemeCount() const;
   void storeLevelFishUnlockedStatus(const std::vector<bool>& status);
   static Data::LevelCompletionData& completionRecordOf(int uiLevelId, bool completedWhenNew);
+  static void raiseLevelLoaded(int levelIndex);
+
+  // OnLevelLoaded raises under way, and whether StartLevel was asked for meanwhile.
+  static inline int levelLoadedRaises_ = 0;
+  static inline bool startAskedWhileLoading_ = false;
 
   std::vector<sc::Connection> connections_;
   sc::Ref<sc::GameObject> levelInstance_;

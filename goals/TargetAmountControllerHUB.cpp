@@ -16,15 +16,9 @@ TargetsPanel* TargetAmountControllerHUB::TargetsAmountController() const {
   return Gameplay::RemoteConfigLoader::ExperiencedFisherConfig.IsEnabled ? m_UiControllerNew.get() : m_UiController.get();
 }
 
-// Created after both panels, so that they have subscribed to the level's events before they are
-// put away.
 void TargetAmountControllerHUB::OnCreate() {
-  SetPanelShown(GameController::_currentLevel() == 0);
+  listen(GameController::OnLevelLoaded, [this](int) { SetPanelShown(false); });
   listen(GameController::OnLevelStarted, [this] { SetPanelShown(true); });
-  // Level number 1 starts while it is being loaded: the start has already shown the panel.
-  listen(GameController::OnLevelLoaded, [this](int) {
-    if (!GameController::IsDuringGameplay()) SetPanelShown(false);
-  });
 }
 
 void TargetAmountControllerHUB::OnStart() {

@@ -191,7 +191,6 @@ TargetAmountControllerHUB& buildTargetsPanel(sc::World& world, sc::RectTransform
   TrashIconController& trash = addTrashIcon(overlay);
   TargetsAmountController& classic = addPanel(overlay, "TargetsPanel", trash);
   TargetsAmountController& experienced = addPanel(overlay, "TargetsPanelNew", trash);
-  // The hub comes after both panels: they subscribe to the level's events before it puts them away.
   TargetAmountControllerHUB& hub = world.createObject("TargetAmountControllerHUB").addComponent<TargetAmountControllerHUB>();
   hub.m_UiController = classic;
   hub.m_UiControllerNew = experienced;

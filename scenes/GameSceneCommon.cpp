@@ -83,7 +83,6 @@ void buildGameSceneCommon(sc::World& world) {
   world.createObject("ZoningController").addComponent<ZoningController>().m_Zonings =
       ZoningController::ReadZonings(assets);
 
-  // The fisherman prepares each level (targets, energy) before the screens start level number 1.
   FishermanRig::Build(world, assets);
   // A school just under the surface reads clearly while the sea bed far below fades into blue.
   if (const sc::GameObject* water = world.findWithTag("Water")) sc::art::colourUnderWater(world, *water);

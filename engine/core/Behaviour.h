@@ -8,7 +8,8 @@
 //   (routines are resumed here, then tweens advance)
 //   OnLateUpdate    once per frame, after every OnUpdate
 // OnApplicationQuit is called on every behaviour when the program is closing, before the
-// objects are destroyed. See Component.h for OnCreate/OnEnable/OnDisable/OnDestroy.
+// objects are destroyed. See Component.h for OnCreate/OnEnable/OnDisable/OnDestroy, and World.h for
+// the order in which built objects get them.
 
 #include "engine/core/Component.h"
 #include "engine/core/Connection.h"

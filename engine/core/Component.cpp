@@ -1,6 +1,7 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace sc {
 
@@ -15,13 +16,23 @@ void Component::setEnabled(bool enabled) {
 }
 
 void Component::refreshLifecycle() {
-  if (destroyed_ || owner_->lifecycleDeferred()) return;
-  const bool active = owner_->activeInHierarchy();
-  if (active && !created_) {
+  if (destroyed_ || awaitingConstruction_) return;
+  World& w = world();
+  if (!created_ && w.isConstructing() && owner_->activeInHierarchy()) {
+    w.deferLifecycle(*this);
+    return;
+  }
+  w.runLifecycle(*this);
+}
+
+void Component::applyLifecycle() {
+  if (destroyed_) return;
+  if (!created_ && owner_->activeInHierarchy()) {
     created_ = true;
     OnCreate();
   }
-  const bool shouldBeLive = active && enabled_ && !isDestroyPending() && !destroyed_;
+  // Read again: OnCreate may have put its own object away.
+  const bool shouldBeLive = owner_->activeInHierarchy() && enabled_ && !isDestroyPending() && !destroyed_;
   if (shouldBeLive == live_) return;
   live_ = shouldBeLive;
   onLiveChanged(live_);

@@ -1,9 +1,9 @@
 #pragma once
 // A part of a GameObject. Every component has the life-cycle hooks; Behaviour adds the per-frame
 // ones. Hook order for one component:
-//   OnCreate   once, when its object is first active in the hierarchy (at once when added to an
+//   OnCreate   once, when its object is first active in the hierarchy: at once when added to an
 //              active object; for an instantiated template or a scene being built, after the
-//              whole template or scene exists, in creation order)
+//              whole template or scene exists (see "Construction" in World.h)
 //   OnEnable   after OnCreate, and each time it becomes enabled and active again
 //   ...        (Behaviour: OnStart before its first OnUpdate, then the frame hooks)
 //   OnDisable  when it is disabled, its object deactivated, or before it is destroyed
@@ -46,8 +46,11 @@ class Component : public Object {
   friend class GameObject;
   friend class World;
 
-  // Brings the hooks up to date with the object's activity and the enabled flag.
+  // Brings the hooks up to date with the object's activity and the enabled flag; a first
+  // OnCreate due while the world is constructing waits for its turn instead.
   void refreshLifecycle();
+  // The same, at once: only the world calls it, when the component's turn has come.
+  void applyLifecycle();
   void runDestroyHooks();
 
   GameObject* owner_ = nullptr;
@@ -55,6 +58,7 @@ class Component : public Object {
   bool created_ = false;
   bool live_ = false;
   bool destroyed_ = false;
+  bool awaitingConstruction_ = false;  // queued for its first hooks
 };
 
 }  // namespace sc

@@ -41,10 +41,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
   c.refreshLifecycle();
 }
 
-bool GameObject::lifecycleDeferred() const { return world_->isConstructing(); }
-
 void GameObject::refreshHierarchyLifecycle() {
-  if (lifecycleDeferred()) return;
   // Copy: a hook may add components or children while we walk.
   std::vector<Component*> own;
   own.reserve(components_.size());

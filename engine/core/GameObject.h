@@ -93,7 +93,6 @@ class GameObject final : public Object {
 
   void attach(std::unique_ptr<Component> component);
   void refreshHierarchyLifecycle();
-  bool lifecycleDeferred() const;
   int rootIndex() const;
 
   template <typename T>
@@ -111,6 +110,7 @@ class GameObject final : public Object {
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
+  bool lifecycleQueued_ = false;  // in the world's construction queue
 };
 
 }  // namespace sc

@@ -129,19 +129,72 @@ GameObject* World::build(std::string_view templateName, Transform* parent, const
   return &object;
 }
 
-void World::queueLifecycle(GameObject& object) { pendingLifecycle_.push_back({Ref<GameObject>(object)}); }
+void World::queueLifecycle(GameObject& object) {
+  if (object.lifecycleQueued_) return;
+  object.lifecycleQueued_ = true;
+  pendingLifecycle_.emplace_back(object);
+}
+
+void World::deferLifecycle(Component& component) {
+  component.awaitingConstruction_ = true;
+  queueLifecycle(component.gameObject());
+}
 
 void World::endConstruction() {
   if (constructionDepth_ == 0 || --constructionDepth_ > 0) return;
-  // Hooks may build more objects; those are handled by this same loop.
-  for (std::size_t i = 0; i < pendingLifecycle_.size(); ++i) {
-    GameObject* object = pendingLifecycle_[i].object.get();
+  // Opened by a hook: the hook's own run gives these objects their turn once it returns.
+  if (hookDepth_ > 0) return;
+  runQueuedLifecycles(0);
+  runAfterConstruction();
+}
+
+void World::runLifecycle(Component& component) {
+  const std::size_t builtByHooks = pendingLifecycle_.size();
+  ++hookDepth_;
+  component.applyLifecycle();
+  runQueuedLifecycles(builtByHooks);
+  --hookDepth_;
+  runAfterConstruction();
+}
+
+void World::runQueuedLifecycles(std::size_t first) {
+  if (pendingLifecycle_.size() <= first) return;
+  std::vector<Ref<GameObject>> batch(pendingLifecycle_.begin() + static_cast<std::ptrdiff_t>(first),
+                                     pendingLifecycle_.end());
+  pendingLifecycle_.resize(first);
+  ++hookDepth_;  // nothing else runs between one queued object and the next
+  for (const Ref<GameObject>& ref : batch) {
+    GameObject* object = ref.get();
     if (!object) continue;
-    std::vector<Component*> components;
-    for (auto& c : object->components_) components.push_back(c.get());
-    for (Component* c : components) c->refreshLifecycle();
+    object->lifecycleQueued_ = false;
+    // By handle: a hook may add components to this object, or destroy some.
+    std::vector<Ref<Component>> components;
+    for (auto& c : object->components_) components.emplace_back(*c);
+    for (const Ref<Component>& ref : components) {
+      Component* c = ref.get();
+      if (!c || !c->awaitingConstruction_) continue;
+      c->awaitingConstruction_ = false;
+      runLifecycle(*c);
+    }
   }
-  pendingLifecycle_.clear();
+  --hookDepth_;
+}
+
+void World::afterConstruction(std::function<void()> action) {
+  afterConstruction_.push_back(std::move(action));
+  runAfterConstruction();
+}
+
+void World::runAfterConstruction() {
+  if (isConstructing() || runningAfterConstruction_) return;
+  runningAfterConstruction_ = true;
+  // An action may build, and so queue more actions: they run after it, in this same loop.
+  while (!afterConstruction_.empty()) {
+    std::function<void()> action = std::move(afterConstruction_.front());
+    afterConstruction_.erase(afterConstruction_.begin());
+    action();
+  }
+  runningAfterConstruction_ = false;
 }
 
 void World::destroy(GameObject& object, float delaySeconds) {

@@ -6,11 +6,29 @@
 //      (the physics step and its trigger callbacks)
 //   3. OnStart for behaviours that have not started, then every OnUpdate
 //   4. routines due this frame are resumed
-//   5. systems' afterRoutines (tweens and delayed calls)
+//   5. systems' afterRoutines (tweens and delayed calls; routines awaiting a tween that ended
+//      are resumed at the end of this stage)
 //   6. every OnLateUpdate
 //   7. systems' render
 //   8. systems' beforeCleanup, then deferred destroys, then a requested scene load
 // Behaviours run in creation order. Everything here is main-thread only.
+//
+// Construction. Objects are built in construction scopes: instantiating a template opens one, and
+// so does building a scene (a builder may open more of its own). While anything is being built
+// (a scope is open, or the lifecycle hooks of built objects are running), a component's first
+// OnCreate and OnEnable wait in a queue; they run in this order:
+//   - When the outermost scope closes, the queued objects get their hooks in creation order, each
+//     object's components in the order they were added. A scope nested in another one leaves its
+//     objects to the outer one, so a builder can still set fields on what it built.
+//   - One behaviour's OnCreate never runs inside another's. What a hook builds (an OnCreate that
+//     instantiates, a pool's prewarm) is queued too and gets its hooks right after that hook
+//     returns, before the next queued object.
+//   - Then the actions handed to afterConstruction() run, in the order they were given: by then
+//     every object built with them has had OnCreate and OnEnable, and every listener subscribed
+//     there is listening. The game loads its first level from such an action.
+//   - Nothing else waits: building outside any scope or hook runs the hooks at once, and
+//     deactivating, enabling or disabling a component that already exists takes effect at once.
+// OnStart follows in the next frame's update stage, before the first OnUpdate.
 
 #include "engine/core/Clock.h"
 #include "engine/core/Event.h"
@@ -70,11 +88,14 @@ class World {
   void destroy(Component& component, float delaySeconds = 0.0f);
   void destroyImmediately(GameObject& object);
 
-  // While a construction scope is open, OnCreate/OnEnable wait; closing the outermost scope runs
-  // them for everything built inside, in creation order.
+  // Construction scopes (see the top of this file); ConstructionScope opens one for its lifetime.
   void beginConstruction() { ++constructionDepth_; }
   void endConstruction();
-  bool isConstructing() const { return constructionDepth_ > 0; }
+  // A scope is open or the hooks of built objects are running: first hooks wait their turn.
+  bool isConstructing() const { return constructionDepth_ > 0 || hookDepth_ > 0; }
+  // Runs action once everything now under construction has had its hooks; at once when nothing
+  // is. The caller guards what the action touches (it may outlive an object).
+  void afterConstruction(std::function<void()> action);
 
   // --- finds (active objects only unless asked) ---
   template <typename T>
@@ -136,13 +157,14 @@ class World {
   // Calls OnApplicationQuit everywhere, then destroys every object. Safe to call twice.
   void shutdown();
 
-  // Engine internals used by Behaviour.
+  // Engine internals used by Behaviour and Component.
   void registerBehaviour(Behaviour& behaviour);
+  // Queues the component's first hooks for its turn in the construction under way.
+  void deferLifecycle(Component& component);
+  // Runs the component's lifecycle hooks now, then gives what they built its hooks.
+  void runLifecycle(Component& component);
 
  private:
-  struct PendingLifecycle {
-    Ref<GameObject> object;
-  };
   struct DelayedDestroy {
     Ref<Object> target;
     double dueTime;
@@ -176,6 +198,9 @@ class World {
   void destroyAllIn(Scene& scene);
   void moveToScene(GameObject& object, Scene& target);
   void queueLifecycle(GameObject& object);
+  // Gives the queued objects from `first` on their waiting hooks, in order.
+  void runQueuedLifecycles(std::size_t first);
+  void runAfterConstruction();
   std::vector<Scene*> scenesInFindOrder() const;
 
   friend class GameObject;
@@ -198,8 +223,11 @@ class World {
   std::vector<Ref<GameObject>> pendingDestroyObjects_;
   std::vector<Ref<Component>> pendingDestroyComponents_;
   std::vector<DelayedDestroy> delayedDestroys_;
-  std::vector<PendingLifecycle> pendingLifecycle_;
+  std::vector<Ref<GameObject>> pendingLifecycle_;
   int constructionDepth_ = 0;
+  int hookDepth_ = 0;  // lifecycle hooks running, with the queue handling they set off
+  std::vector<std::function<void()>> afterConstruction_;
+  bool runningAfterConstruction_ = false;
 
   std::vector<std::unique_ptr<WorldSystem>> systems_;
   bool quitRequested_ = false;

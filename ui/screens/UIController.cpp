@@ -32,6 +32,7 @@
 #include "upgrades/UpgradeUIHub.h"
 
 #include <string>
+#include <utility>
 
 namespace Brindle::UI {
 
@@ -116,8 +117,9 @@ void UIController::ListenLevelLoaded(int levelIndex) {
   const LoadedScreen screen = ChooseScreenAfterLoad(factsOfLoad(levelIndex));
   if (screen == LoadedScreen::PlayAtOnce) {
     HideAquarium();
+    startedOnLoad_ = true;
+    // Runs as soon as every listener has heard the load.
     GameController::StartLevel();
-    setRestartButtonShown(false);
   } else {
     openAfterLoad(screen);
     setTargetsPanelShown(false);
@@ -183,7 +185,7 @@ void UIController::ListenLevelStarted() {
   HideUpgradeUI();
   setTargetsPanelShown(true);
   if (LevelNumberBanner* banner = _levelNo.get()) banner->SetShown(true);
-  setRestartButtonShown(true);
+  setRestartButtonShown(!std::exchange(startedOnLoad_, false));
 }
 
 void UIController::UpdateLevelNo() {

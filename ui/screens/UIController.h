@@ -85,6 +85,8 @@ class UIController : public sc::Behaviour, public ScreenEvents {
   bool _wasCompleted = false;
   bool _wasRestarted = false;
   bool _wasRestartedAfterStart = false;
+  // A level played at once on loading keeps the restart button hidden when it starts.
+  bool startedOnLoad_ = false;
   int currentlevelIndex = -1;
   sc::Vec2 _settingsButtonStartPosition{0.0f, 0.0f};
 

@@ -90,6 +90,77 @@ TEST(ObjectLifecycle, ConstructionScopeDefersHooksUntilWholeTemplateExists) {
   EXPECT_EQ(world.instantiate("NoSuchTemplate"), nullptr);
 }
 
+TEST(ObjectLifecycle, WhatAHookBuildsGetsItsHooksRightAfterThatHookReturns) {
+  std::vector<std::string> journal;  // outlives the world, whose shutdown still writes to it
+  World world;
+  world.templates().add("Splash", [&](World& w, Transform* parent) -> GameObject& {
+    GameObject& root = w.createObject("Splash", parent);
+    root.addComponent<Recorder>(journal, "built");
+    return root;
+  });
+  std::vector<std::string> seenByPool;
+  std::vector<std::string> seenAfterConstruction;
+  {
+    ConstructionScope scene(world);
+    auto& pool = world.createObject("Pool").addComponent<Recorder>(journal, "pool");
+    pool.onCreate = [&] {
+      // A prewarm: what it builds waits until this OnCreate has returned.
+      ASSERT_NE(world.instantiate("Splash"), nullptr);
+      seenByPool = journal;
+      world.afterConstruction([&] { seenAfterConstruction = journal; });
+    };
+    GameObject& later = world.createObject("Later");
+    {
+      ConstructionScope builder(world);
+      later.addComponent<Recorder>(journal, "later");
+    }
+    EXPECT_TRUE(journal.empty()) << "a scope inside another leaves its objects to the outer one";
+  }
+  EXPECT_EQ(seenByPool, (std::vector<std::string>{"pool:create"}));
+  const std::vector<std::string> order{"pool:create", "pool:enable", "built:create", "built:enable", "later:create",
+                                       "later:enable"};
+  EXPECT_EQ(journal, order);
+  EXPECT_EQ(seenAfterConstruction, order) << "actions wait until the whole construction has had its hooks";
+
+  bool ranAtOnce = false;
+  world.afterConstruction([&] { ranAtOnce = true; });
+  EXPECT_TRUE(ranAtOnce) << "with nothing under construction an action runs at once";
+}
+
+TEST(ObjectLifecycle, ObjectsThatExistAlreadyChangeAtOnceInsideAScope) {
+  std::vector<std::string> journal;  // outlives the world, whose shutdown still writes to it
+  World world;
+  GameObject& lamp = world.createObject("lamp");
+  lamp.addComponent<Recorder>(journal);
+  GameObject& hidden = world.createObject("hidden");
+  hidden.setActive(false);
+  hidden.addComponent<Recorder>(journal, "h");
+  journal.clear();
+  ConstructionScope scope(world);
+  lamp.setActive(false);
+  EXPECT_EQ(journal, std::vector<std::string>{"r:disable"});
+  hidden.setActive(true);
+  EXPECT_EQ(journal, std::vector<std::string>{"r:disable"}) << "a first OnCreate still waits for the scope";
+}
+
+TEST(ObjectLifecycle, AComponentThatPutsItsObjectAwayInOnCreateIsNotEnabled) {
+  std::vector<std::string> journal;  // outlives the world, whose shutdown still writes to it
+  World world;
+  GameObject* popup = nullptr;
+  Recorder* recorder = nullptr;
+  {
+    ConstructionScope scope(world);
+    popup = &world.createObject("popup");
+    recorder = &popup->addComponent<Recorder>(journal);
+    recorder->onCreate = [&] { popup->setActive(false); };
+  }
+  world.step(0.016f);
+  EXPECT_EQ(journal, std::vector<std::string>{"r:create"});
+  EXPECT_FALSE(recorder->isActiveAndEnabled());
+  popup->setActive(true);
+  EXPECT_EQ(journal, (std::vector<std::string>{"r:create", "r:enable"}));
+}
+
 TEST(ObjectLifecycle, RefReadsNullAfterDestructionAndDestroyTakesChildren) {
   std::vector<std::string> journal;
   World world;

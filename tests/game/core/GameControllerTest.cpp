@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 namespace {
 
 using Brindle::Gameplay::GameController;
@@ -14,6 +18,29 @@ using game_test::GameFlowFixture;
 using game_test::templateNames;
 
 class GameControllerTest : public GameFlowFixture {};
+
+// Writes down the level's steps as a listener of the scene hears them; a starter also starts the
+// level as soon as it hears it loaded, as the screens do with level number 1.
+class LevelJournal : public sc::Behaviour {
+ public:
+  std::vector<std::string>* heard = nullptr;
+  bool startsOnLoad = false;
+
+ protected:
+  void OnCreate() override {
+    listen(GameController::OnLevelLoaded, [this](int index) {
+      heard->push_back("loaded " + std::to_string(index));
+      if (startsOnLoad) GameController::StartLevel();
+    });
+    listen(GameController::OnLevelStarted, [this] { heard->push_back("started"); });
+  }
+};
+
+// Builds a journal from its own OnCreate, as a pool's prewarm builds its objects.
+class JournalBuilder : public sc::Behaviour {
+ protected:
+  void OnCreate() override { world().instantiate("Journal"); }
+};
 
 TEST(GameControllerNumberingTest, TemplateIndexAndLoopIterationOfLevelNumbers) {
   GameController::ResetStaticState();
@@ -274,5 +301,39 @@ TEST_F(GameControllerTest, NoMissionsAndNoSchemesLeaveTheDefaults) {
   EXPECT_EQ(controller.currentRubbishMissionIndex, 0);
   EXPECT_EQ(levelName(), "L1");
 }
+
+// Whether the listener that starts the level comes first or last in the scene.
+class LevelOneOrderTest : public GameFlowFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LevelOneOrderTest, EveryBehaviourOfTheSceneHearsLevelOneLoadedThenStartedWhateverItsPlace) {
+  const bool starterFirst = GetParam();
+  std::map<std::string, std::vector<std::string>> heard;
+  world.templates().add("Journal", [&heard](sc::World& w, sc::Transform* parent) -> sc::GameObject& {
+    sc::GameObject& object = w.createObject("Journal", parent);
+    object.addComponent<LevelJournal>().heard = &heard["built by a hook " + std::to_string(heard.size())];
+    return object;
+  });
+  const auto addJournal = [&](const std::string& place, bool starts = false) {
+    auto& journal = world.createObject(place).addComponent<LevelJournal>();
+    journal.heard = &heard[place];
+    journal.startsOnLoad = starts;
+  };
+  {
+    sc::ConstructionScope scene(world);
+    if (starterFirst) addJournal("starter", true);
+    addJournal("before the controller");
+    world.createObject("Builder").addComponent<JournalBuilder>();
+    createController();
+    addJournal("after the controller");
+    world.createObject("Builder").addComponent<JournalBuilder>();
+    if (!starterFirst) addJournal("starter", true);
+  }
+  ASSERT_EQ(heard.size(), 5u);
+  for (const auto& [place, steps] : heard)
+    EXPECT_EQ(steps, (std::vector<std::string>{"loaded 0", "started"})) << place;
+  EXPECT_TRUE(GameController::LevelStarted);
+}
+
+INSTANTIATE_TEST_SUITE_P(StarterFirstOrLast, LevelOneOrderTest, ::testing::Bool());
 
 }  // namespace

@@ -164,10 +164,6 @@ TEST_F(TargetPanelTest, TheHubShowsTheLayoutInUseDuringALevelAndPutsBothAwayWhen
   EXPECT_TRUE(classic->gameObject().activeSelf());
   EXPECT_FALSE(experienced->gameObject().activeSelf());
   EXPECT_EQ(countOf(cell(0)), "0/2") << "a panel put away still set up its cells";
-  // Level number 1 starts from inside its own load, before the hub hears of the load.
-  GameController::IsDuringGameplay(true);
-  GameController::OnLevelLoaded.raise(0);
-  EXPECT_TRUE(classic->gameObject().activeSelf());
   GameController::OnLevelComplete.raise();
   EXPECT_FALSE(classic->targetsHolder->gameObject().activeSelf());
 }
