@@ -34,6 +34,8 @@ std::string readableFileProblem(const std::string& path) {
 }
 
 std::string folderProblem(const std::string& path) {
+  // An empty name would quietly mean the default folder.
+  if (path.empty()) return "expected a folder, got an empty name";
   std::error_code error;
   if (std::filesystem::exists(path, error) && !std::filesystem::is_directory(path, error))
     return "\"" + path + "\" is a file, not a folder";
@@ -57,7 +59,7 @@ std::string windowSizeProblem(const std::string& text) {
 
 std::string dateTimeProblem(const std::string& text) {
   if (Clock::parseIso8601(text)) return {};
-  return "expected a date-time like 2026-12-23T10:00:00Z, got \"" + text + "\"";
+  return Clock::iso8601Expectation() + ", got \"" + text + "\"";
 }
 
 std::string languageProblem(const std::string& text) {
@@ -68,10 +70,21 @@ std::string languageProblem(const std::string& text) {
   return "expected a language code like EN or pt-BR, got \"" + text + "\"";
 }
 
+// Digits with an optional fraction, as a person writes seconds: no sign, exponent or hexadecimal.
+bool isPlainDecimal(const std::string& text) {
+  const std::size_t point = text.find('.');
+  const auto digits = [](std::string_view part) {
+    return std::all_of(part.begin(), part.end(), [](unsigned char c) { return std::isdigit(c); });
+  };
+  const std::string_view whole = std::string_view(text).substr(0, point);
+  const std::string_view fraction =
+      point == std::string::npos ? std::string_view() : std::string_view(text).substr(point + 1);
+  return digits(whole) && digits(fraction) && whole.size() + fraction.size() > 0;
+}
+
 std::string secondsProblem(const std::string& text) {
-  char* end = nullptr;
-  const double value = std::strtod(text.c_str(), &end);
-  if (text.empty() || *end != '\0' || !std::isfinite(value) || value <= 0.0)
+  const double value = isPlainDecimal(text) ? std::strtod(text.c_str(), nullptr) : 0.0;
+  if (!std::isfinite(value) || value <= 0.0)
     return "expected a positive number of seconds, got \"" + text + "\"";
   return {};
 }
@@ -233,6 +246,7 @@ struct Parser {
   std::string remainingProblem() const {
     if (prefsSet->parsed() && !prefInt->count() && !prefText->count())
       return "prefs set: give the value with --int N or --text S";
+    if (prefsSet->parsed() && raw.options.prefKey.empty()) return "prefs set: KEY must not be empty";
     return {};
   }
 

@@ -1,5 +1,6 @@
 #include "app/PrefsCommand.h"
 
+#include "engine/storage/JsonRecord.h"
 #include "engine/storage/KeyValueStore.h"
 
 #include <spdlog/sinks/stdout_sinks.h>
@@ -29,24 +30,32 @@ class LogToStandardError {
 
 }  // namespace
 
-int PrefsCommand::show(const std::filesystem::path& saveDir, std::ostream& out) {
+int PrefsCommand::show(const std::filesystem::path& saveDir, std::ostream& out, std::ostream& errors) {
   LogToStandardError quietOutput;
-  std::error_code error;
-  // Looking must not leave a store behind where there was none.
-  if (!std::filesystem::exists(saveDir / KeyValueStore::kFileName, error)) {
-    out << "{}\n";
-    return 0;
-  }
+  // Looking changes nothing: no store is made where there was none, and a damaged one stays where
+  // it is for the game to move aside.
   KeyValueStore store;
-  if (!store.open(saveDir)) return kStoreFailedExitCode;
-  out << store.toJson().dump() << '\n';
+  if (std::string problem = store.inspect(saveDir); !problem.empty()) {
+    errors << "shoalcast: cannot read the save store " << store.path().string() << ": " << problem << '\n';
+    return kStoreFailedExitCode;
+  }
+  out << json_record::dump(store.toJson()) << '\n';
   return 0;
 }
 
 int PrefsCommand::set(const LaunchOptions& options, std::ostream& errors) {
   LogToStandardError quietOutput;
   KeyValueStore store;
-  if (!store.open(options.saveDir)) return kStoreFailedExitCode;
+  // A store that cannot be read is left for the game to deal with, not replaced by one holding a
+  // single value.
+  if (std::string problem = store.inspect(options.saveDir); !problem.empty()) {
+    errors << "shoalcast: cannot read the save store " << store.path().string() << ": " << problem << '\n';
+    return kStoreFailedExitCode;
+  }
+  if (!store.open(options.saveDir)) {
+    errors << "shoalcast: cannot write the save store " << store.path().string() << '\n';
+    return kStoreFailedExitCode;
+  }
   if (options.prefInt)
     store.setInt(options.prefKey, *options.prefInt);
   else

@@ -11,9 +11,12 @@ namespace sc {
 
 class PrefsCommand {
  public:
-  // Prints every value as one JSON object, keys sorted; "{}" when there is no store yet.
-  static int show(const std::filesystem::path& saveDir, std::ostream& out);
-  // Sets options.prefKey to options.prefInt or options.prefText and saves.
+  // Prints every value as one JSON object, keys sorted (text that is not UTF-8 shows replacement
+  // characters); "{}" when there is no store yet. A store that cannot be read is reported to errors,
+  // left as it is, and the exit code is 1.
+  static int show(const std::filesystem::path& saveDir, std::ostream& out, std::ostream& errors);
+  // Sets options.prefKey to options.prefInt or options.prefText and saves; a store that cannot be
+  // read is reported and left as it is.
   static int set(const LaunchOptions& options, std::ostream& errors);
 };
 

@@ -23,7 +23,7 @@ int Program::run(const std::vector<std::string>& arguments, std::ostream& out, s
   const LaunchOptions& options = *parsed.options;
   switch (options.command) {
     case LaunchCommand::ShowPrefs:
-      return PrefsCommand::show(options.saveDir, out);
+      return PrefsCommand::show(options.saveDir, out, errors);
     case LaunchCommand::SetPref:
       return PrefsCommand::set(options, errors);
     case LaunchCommand::Validate:

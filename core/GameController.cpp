@@ -9,6 +9,7 @@
 #include "engine/storage/JsonRecord.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace Brindle::Gameplay {
@@ -170,7 +171,10 @@ void GameController::LoadPrefs() {
   const bool levelStored = store.hasKey(Keys::LevelUiNo);
   const int storedLevel = store.getInt(Keys::LevelUiNo, 0);
   if (levelStored && storedLevel >= 1) {
-    _currentUILevel = storedLevel;
+    _currentUILevel = std::min(storedLevel, kHighestLevel);
+    if (storedLevel > kHighestLevel)
+      sc::log::warn("warning: \"{}\" = {} is beyond the last level; level {} is played", Keys::LevelUiNo, storedLevel,
+                    kHighestLevel);
   } else {
     if (levelStored)
       sc::log::warn("warning: \"{}\" holds no level number; level {} is played", Keys::LevelUiNo, _currentUILevel);
@@ -202,7 +206,7 @@ void GameController::LoadPrefs() {
     СurrentRubbishMission = missions[static_cast<std::size_t>(currentRubbishMissionIndex)];
   }
 
-  currentCollectedRubbish = store.hasKey(Keys::CollectedRubbish) ? store.getInt(Keys::CollectedRubbish, 0) : 0;
+  currentCollectedRubbish = std::max(store.getInt(Keys::CollectedRubbish, 0), 0);
 }
 
 void GameController::SavePrefs() {
@@ -326,7 +330,8 @@ int GameController::colorSchemeCount() const {
 
 void GameController::Restart() {
   OnLevelRestarted.raise();
-  if (const int schemes = colorSchemeCount(); schemes > 0) _colorIndex = positiveModulo(_colorIndex + 1, schemes);
+  if (const int schemes = colorSchemeCount(); schemes > 0)
+    _colorIndex = positiveModulo(positiveModulo(_colorIndex, schemes) + 1, schemes);
   SavePrefs();
   Reset();
   destroyLevelInstance();
@@ -337,13 +342,13 @@ void GameController::Restart() {
 
 void GameController::NextLevel() {
   completionRecordOf(_currentUILevel, true).isCompleted = true;
-  ChangeLevel(_currentUILevel + 1);
+  ChangeLevel(std::min(_currentUILevel, kHighestLevel - 1) + 1);
 }
 
 void GameController::ChangeLevel(int uiLevelId) {
   Reset();
   destroyLevelInstance();
-  _currentUILevel = std::max(uiLevelId, 1);
+  _currentUILevel = std::clamp(uiLevelId, 1, kHighestLevel);
   if (const int schemes = colorSchemeCount(); schemes > 0) _colorIndex = positiveModulo(_currentUILevel - 1, schemes);
   sc::log::info("_currentLevel = {}", _currentLevel());
   _levelFishUnlockedStatus.reset();
@@ -363,7 +368,9 @@ void GameController::HandleOnFishUnlocked(int fishId) {
   status[static_cast<std::size_t>(fishId)] = true;
 }
 
-void GameController::ListenRubbishPickedUp() { ++currentCollectedRubbish; }
+void GameController::ListenRubbishPickedUp() {
+  if (currentCollectedRubbish < std::numeric_limits<int>::max()) ++currentCollectedRubbish;
+}
 
 void GameController::ListenRubbishMissionCompleted() {
   const std::vector<Data::RubbishMission>& missions = rubbishMissionData.RubbishMissions();

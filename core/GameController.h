@@ -58,6 +58,11 @@ class GameController : public sc::Behaviour {
   static inline sc::Event<int> OnClaimRubbishMoney;  // reward
   static inline sc::Event<> OnRubbishMissionCompleted;
 
+  // The last level number: at a level a minute that is two years of play, and it keeps every sum
+  // over level numbers far from overflowing. A stored number beyond it reads as it; winning it
+  // plays it again.
+  static constexpr int kHighestLevel = 1'000'000;
+
   // --- state shared by every part, one copy for the process ---
   static inline int _currentUILevel = 1;
   static inline int _colorIndex = 0;

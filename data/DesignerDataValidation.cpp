@@ -14,6 +14,8 @@
 #include "ui/localization/LocalizationData.h"
 #include "upgrades/UpgradeScriptableObject.h"
 
+#include <algorithm>
+
 namespace {
 
 using Check = void (*)(const sc::AssetDatabase&, std::vector<sc::AssetProblem>&);
@@ -38,7 +40,12 @@ constexpr Check kChecks[] = {
 }  // namespace
 
 std::vector<sc::AssetProblem> validateDesignerData(const sc::AssetDatabase& assets) {
+  std::vector<sc::AssetProblem> found;
+  for (Check check : kChecks) check(assets, found);
+  // Several assets naming the same missing one, or two checks reading the same asset, find the
+  // same fault: it is told once, where it was first found.
   std::vector<sc::AssetProblem> problems;
-  for (Check check : kChecks) check(assets, problems);
+  for (sc::AssetProblem& problem : found)
+    if (std::find(problems.begin(), problems.end(), problem) == problems.end()) problems.push_back(std::move(problem));
   return problems;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Every check of the designer data, as `shoalcast validate` runs them: each asset kind's own
-// checks and the contracts between assets. Each check adds what it finds to one list.
+// checks and the contracts between assets, each fault told once.
 
 #include "engine/storage/AssetDatabase.h"
 #include "engine/storage/AssetProblem.h"

@@ -90,14 +90,18 @@ ServicesConfig ServicesConfig::load(const std::filesystem::path& file, bool head
   }
   std::ostringstream text;
   text << in.rdbuf();
+  return fromText(text.str(), file.string(), headless);
+}
+
+ServicesConfig ServicesConfig::fromText(std::string_view text, const std::string& file, bool headless) {
   nlohmann::ordered_json document;
   std::string error;
-  if (!sc::json_record::parse(text.str(), document, &error)) {
-    sc::log::error("error: the services file {} is not JSON ({}); using the built-in services", file.string(), error);
+  if (!sc::json_record::parse(text, document, &error)) {
+    sc::log::error("error: the services file {} is not JSON ({}); using the built-in services", file, error);
     return defaults(headless);
   }
   std::vector<sc::AssetProblem> problems;
-  ServicesConfig config = fromJson(document, file.string(), headless, problems);
+  ServicesConfig config = fromJson(document, file, headless, problems);
   for (const sc::AssetProblem& problem : problems) sc::log::warn("warning: {}", problem.describe());
   return config;
 }

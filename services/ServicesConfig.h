@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Kestrel::Distribution {
@@ -38,6 +39,8 @@ struct ServicesConfig {
   static ServicesConfig defaults(bool headless);
   // Reads the file (empty path: defaults) and logs every problem found.
   static ServicesConfig load(const std::filesystem::path& file, bool headless);
+  // The same for the file's text; file names the source in messages.
+  static ServicesConfig fromText(std::string_view text, const std::string& file, bool headless);
   // The checks alone, for a document already parsed; file names the source in problems.
   static ServicesConfig fromJson(const nlohmann::ordered_json& document, const std::string& file, bool headless,
                                  std::vector<sc::AssetProblem>& problems);

@@ -85,16 +85,22 @@ std::optional<std::pair<Clock::TimePoint, std::chrono::seconds>> Clock::parseIso
   year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
                       std::chrono::day(static_cast<unsigned>(day))};
   if (!date.ok() || hour > 23 || minute > 59 || second > 60) return std::nullopt;
+  if (year < kEarliestYear || year > kLatestYear) return std::nullopt;
   auto local = sys_days(date) + hours(hour) + minutes(minute) + seconds(second);
   auto utc = local - seconds(offsetSeconds);
   return std::make_pair(TimePoint(duration_cast<system_clock::duration>(utc.time_since_epoch())),
                         seconds(offsetSeconds));
 }
 
+std::string Clock::iso8601Expectation() {
+  return "expected a date-time from " + std::to_string(kEarliestYear) + " to " + std::to_string(kLatestYear) +
+         " like 2026-12-23T10:00:00Z";
+}
+
 bool Clock::setFromIso8601(std::string_view text, std::string* error) {
   auto parsed = parseIso8601(text);
   if (!parsed) {
-    if (error) *error = "expected a date-time like 2026-12-23T10:00:00Z, got \"" + std::string(text) + "\"";
+    if (error) *error = iso8601Expectation() + ", got \"" + std::string(text) + "\"";
     return false;
   }
   setFixedStart(parsed->first, parsed->second);

@@ -111,9 +111,10 @@ float perlin(float x, float y) {
 }
 
 float perlin(float x, float y, float z) {
-  const auto [cx, fx] = split(x);
-  const auto [cy, fy] = split(y);
-  const auto [cz, fz] = split(z);
+  // Plain variables rather than structured bindings: the lambdas below capture them.
+  const LatticeCoordinate px = split(x), py = split(y), pz = split(z);
+  const int cx = px.cell, cy = py.cell, cz = pz.cell;
+  const float fx = px.fraction, fy = py.fraction, fz = pz.fraction;
   const float u = fade(fx);
   const float v = fade(fy);
   const float w = fade(fz);

@@ -10,7 +10,9 @@ bool parse(std::string_view text, nlohmann::ordered_json& out, std::string* erro
   try {
     out = nlohmann::ordered_json::parse(text.begin(), text.end());
     return true;
-  } catch (const nlohmann::ordered_json::parse_error& fault) {
+  } catch (const nlohmann::ordered_json::exception& fault) {
+    // Parse errors, and numbers too large for a double (1e400), which the library reports as
+    // out of range.
     if (error) {
       // Drop the library's "[json.exception.parse_error.101] " tag; the rest reads well on its own.
       std::string_view message = fault.what();

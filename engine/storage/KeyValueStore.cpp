@@ -50,6 +50,26 @@ bool isLockedError(int resultCode) {
   return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
+bool isOutsideTheFile(int primaryCode) {
+  switch (primaryCode) {
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_NOLFS:
+    case SQLITE_PROTOCOL:
+    case SQLITE_INTERRUPT:
+      return true;
+    default:
+      return false;
+  }
+}
+
 std::string localTimeStamp() {
   std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -85,6 +105,29 @@ bool mayBeSqlite(const std::filesystem::path& file) {
   return stream.gcount() == 0 || std::equal(start, start + sizeof start, kHeader);
 }
 
+// What the integrity check says of single rows that break the table's CHECK or NOT NULL rules.
+bool isRowRuleFinding(std::string_view finding) {
+  return finding.starts_with("CHECK constraint failed in prefs") || finding.starts_with("NULL value in prefs.");
+}
+
+// The name to read a store through when it must not be written. When no journal (or an empty one)
+// lies beside it the file alone holds every value, and it is read as immutable: that needs no shared-memory file
+// (none can be made in a read-only folder) and leaves none behind.
+std::string readOnlyName(const std::filesystem::path& file) {
+  std::error_code error;
+  const auto journalSize = std::filesystem::file_size(withSuffix(file, "-wal"), error);
+  if (!error && journalSize > 0) return file.string();
+  std::string uri = "file:";
+  for (unsigned char c : file.string()) {
+    if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_') {
+      uri += static_cast<char>(c);
+    } else {
+      uri += fmt::format("%{:02X}", c);
+    }
+  }
+  return uri + "?immutable=1";
+}
+
 bool columnMatches(const Statement& info, std::string_view name, std::string_view type, bool primaryKey) {
   auto lower = [](std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -98,7 +141,7 @@ bool columnMatches(const Statement& info, std::string_view name, std::string_vie
 
 KeyValueStore::~KeyValueStore() { closeConnection(); }
 
-bool KeyValueStore::open(const std::filesystem::path& directory) {
+void KeyValueStore::startOver(const std::filesystem::path& directory) {
   closeConnection();
   values_.clear();
   dirtyKeys_.clear();
@@ -106,6 +149,10 @@ bool KeyValueStore::open(const std::filesystem::path& directory) {
   clearAllPending_ = false;
   pendingSeconds_ = 0.0;
   path_ = directory / kFileName;
+}
+
+bool KeyValueStore::open(const std::filesystem::path& directory) {
+  startOver(directory);
 
   std::error_code error;
   std::filesystem::create_directories(directory, error);
@@ -121,57 +168,116 @@ void KeyValueStore::close() { closeConnection(); }
 
 bool KeyValueStore::openFile(const std::filesystem::path& file) {
   for (bool movedAside = false;; movedAside = true) {
-    // SQLite would take a stray -wal beside a foreign file for its own and delete it on closing,
-    // so a file that is not SQLite at all is never handed to it.
-    std::string problem = mayBeSqlite(file) ? connect(file) : "it is not an SQLite database";
-    if (problem.empty()) return true;
-    bool locked = database_ != nullptr && isLockedError(sqlite3_extended_errcode(database_));
+    Problem problem = firstLook(file);
+    if (problem.reason.empty()) problem = connect(file);
+    if (problem.reason.empty()) return true;
     closeConnection();
     values_.clear();
-    if (locked) {
-      log::error("Save store: {} is locked by another program ({}); values will not be saved", file.string(),
-                 problem);
+    if (!problem.aboutContents) {
+      keepInPlace(file, problem.reason);
       return false;
     }
-    if (movedAside || !fileExists(file) || !moveAside(file, problem)) {
-      log::error("Save store: cannot use {} ({}); values will not be saved", file.string(), problem);
+    if (movedAside || !fileExists(file) || !moveAside(file, problem.reason)) {
+      log::error("Save store: cannot use {} ({}); progress is not being saved", file.string(), problem.reason);
       return false;
     }
   }
 }
 
-std::string KeyValueStore::connect(const std::filesystem::path& file) {
+// The file may well be a good store that this machine cannot write just now (a full disk, a folder
+// without write permission, another program holding it): it stays as it is, and the game plays on
+// with what it holds, in memory only.
+void KeyValueStore::keepInPlace(const std::filesystem::path& file, const std::string& reason) {
+  values_.clear();
+  if (fileExists(file)) readOnly(file);
+  log::error("Save store: cannot write {} ({}); the file is left untouched, {} values were read from it and "
+             "progress is not being saved",
+             file.string(), reason, values_.size());
+}
+
+std::string KeyValueStore::readOnly(const std::filesystem::path& file) {
+  values_.clear();
+  if (std::string problem = firstLook(file).reason; !problem.empty()) return problem;
+  std::string name = readOnlyName(file);
+  int code = sqlite3_open_v2(name.c_str(), &database_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  std::string problem;
+  if (database_ == nullptr) {
+    problem = sqlite3_errstr(code);
+  } else if (code != SQLITE_OK) {
+    problem = lastError();
+  } else {
+    sqlite3_busy_timeout(database_, kBusyTimeoutMilliseconds);
+    problem = problemWithContents().reason;
+    if (problem.empty() && !loadValues()) problem = lastError();
+  }
+  closeConnection();
+  if (!problem.empty()) values_.clear();
+  return problem;
+}
+
+std::string KeyValueStore::inspect(const std::filesystem::path& directory) {
+  startOver(directory);
+  if (!fileExists(path_)) return {};
+  return readOnly(path_);
+}
+
+// What can be told without SQLite. It would take a stray -wal beside a foreign file for its own
+// and delete it on closing, so a file that is not SQLite at all is never handed to it.
+KeyValueStore::Problem KeyValueStore::firstLook(const std::filesystem::path& file) {
+  std::error_code error;
+  if (std::filesystem::is_directory(file, error)) return {"it is a folder, not a file", true};
+  if (!mayBeSqlite(file)) return {"it is not an SQLite database", true};
+  return {};
+}
+
+KeyValueStore::Problem KeyValueStore::connect(const std::filesystem::path& file) {
   int code = sqlite3_open_v2(file.c_str(), &database_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (database_ == nullptr) return sqlite3_errstr(code);
-  if (code != SQLITE_OK) return sqlite3_errmsg(database_);
+  if (database_ == nullptr) return {sqlite3_errstr(code), false};
+  if (code != SQLITE_OK) return lastProblem();
   sqlite3_extended_result_codes(database_, 1);
   sqlite3_busy_timeout(database_, kBusyTimeoutMilliseconds);
-  std::string problem = problemWithContents();
-  if (problem.empty()) problem = configureConnection();
-  if (problem.empty() && !(createTable() && loadValues())) problem = lastError();
+  Problem problem = problemWithContents();
+  if (problem.reason.empty()) problem = configureConnection();
+  if (problem.reason.empty() && !(createTable() && loadValues())) problem = lastProblem();
   return problem;
 }
 
 std::string KeyValueStore::lastError() const { return sqlite3_errmsg(database_); }
 
+// What the machine does not allow just now (no space, no permission, locked, out of memory, a
+// failing disk) lies outside the file; every other failure is SQLite's finding about the file.
+KeyValueStore::Problem KeyValueStore::lastProblem() const {
+  int primary = sqlite3_extended_errcode(database_) & 0xff;
+  bool aboutContents = !isOutsideTheFile(primary);
+  std::string reason = lastError();
+  if (isLockedError(primary)) reason = "it is locked by another program: " + reason;
+  return {reason, aboutContents};
+}
+
 // Rejects files that are not SQLite, are damaged, or hold tables other than ours. An empty
-// database is ours to fill.
-std::string KeyValueStore::problemWithContents() {
+// database is ours to fill. Rows that break the table's own rules are no damage to the file:
+// loading skips them one by one.
+KeyValueStore::Problem KeyValueStore::problemWithContents() {
   {
-    Statement check(database_, "PRAGMA integrity_check(1)");
-    if (!check.valid() || sqlite3_step(check.get()) != SQLITE_ROW) return lastError();
-    if (check.columnText(0) != "ok") return "integrity check failed: " + check.columnText(0);
+    Statement check(database_, "PRAGMA integrity_check(100)");
+    if (!check.valid()) return lastProblem();
+    int code;
+    while ((code = sqlite3_step(check.get())) == SQLITE_ROW) {
+      std::string finding = check.columnText(0);
+      if (finding != "ok" && !isRowRuleFinding(finding)) return {"integrity check failed: " + finding, true};
+    }
+    if (code != SQLITE_DONE) return lastProblem();
   }
   std::vector<std::string> tables;
   {
     Statement list(database_, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
-    if (!list.valid()) return lastError();
+    if (!list.valid()) return lastProblem();
     while (sqlite3_step(list.get()) == SQLITE_ROW) tables.push_back(list.columnText(0));
   }
   if (tables.empty()) return {};
-  if (tables != std::vector<std::string>{"prefs"}) return "it holds tables that are not a save store";
+  if (tables != std::vector<std::string>{"prefs"}) return {"it holds tables that are not a save store", true};
   Statement info(database_, "PRAGMA table_info(prefs)");
-  if (!info.valid()) return lastError();
+  if (!info.valid()) return lastProblem();
   int columns = 0;
   bool matches = true;
   while (sqlite3_step(info.get()) == SQLITE_ROW) {
@@ -182,18 +288,18 @@ std::string KeyValueStore::problemWithContents() {
       default: matches = false;
     }
   }
-  if (!matches || columns != 3) return "its prefs table has other columns";
+  if (!matches || columns != 3) return {"its prefs table has other columns", true};
   return {};
 }
 
-std::string KeyValueStore::configureConnection() {
+KeyValueStore::Problem KeyValueStore::configureConnection() {
   {
     Statement journal(database_, "PRAGMA journal_mode=WAL");
-    if (!journal.valid() || sqlite3_step(journal.get()) != SQLITE_ROW) return lastError();
-    if (journal.columnText(0) != "wal") return "it cannot use a write-ahead journal";
+    if (!journal.valid() || sqlite3_step(journal.get()) != SQLITE_ROW) return lastProblem();
+    if (journal.columnText(0) != "wal") return {"it cannot use a write-ahead journal", false};
   }
   // FULL syncs the journal at every commit, so a saved value survives a power cut too.
-  return execute("PRAGMA synchronous=FULL") ? std::string() : lastError();
+  return execute("PRAGMA synchronous=FULL") ? Problem{} : lastProblem();
 }
 
 bool KeyValueStore::createTable() { return execute(kCreateTable); }
@@ -204,6 +310,10 @@ bool KeyValueStore::loadValues() {
   int code;
   while ((code = sqlite3_step(rows.get())) == SQLITE_ROW) {
     std::string key = rows.columnText(0);
+    if (sqlite3_column_type(rows.get(), 0) != SQLITE_TEXT || key.empty()) {
+      log::warn("Save store: ignoring a row without a key in {}", path_.string());
+      continue;
+    }
     int intType = sqlite3_column_type(rows.get(), 1);
     int textType = sqlite3_column_type(rows.get(), 2);
     if (intType == SQLITE_INTEGER && textType == SQLITE_NULL) {
@@ -322,8 +432,9 @@ bool KeyValueStore::save() {
     log::warn("Save store: not saved, no store file is open");
     return false;
   }
-  if (!writePending()) {
-    log::error("Save store: saving {} failed: {}", path_.string(), sqlite3_errmsg(database_));
+  if (std::string failure = writePending(); !failure.empty()) {
+    log::error("Save store: saving {} failed: {}; progress is not being saved until it works again", path_.string(),
+               failure);
     execute("ROLLBACK");
     return false;
   }
@@ -333,12 +444,13 @@ bool KeyValueStore::save() {
   return true;
 }
 
-bool KeyValueStore::writePending() {
-  if (!execute("BEGIN IMMEDIATE")) return false;
-  if (clearAllPending_ && !execute("DELETE FROM prefs")) return false;
+// The reason the write failed, read at the failing call: finalizing a statement clears it.
+std::string KeyValueStore::writePending() {
+  if (!execute("BEGIN IMMEDIATE")) return lastError();
+  if (clearAllPending_ && !execute("DELETE FROM prefs")) return lastError();
   Statement upsert(database_, "INSERT OR REPLACE INTO prefs(key, int_value, text_value) VALUES(?1, ?2, ?3)");
   Statement remove(database_, "DELETE FROM prefs WHERE key = ?1");
-  if (!upsert.valid() || !remove.valid()) return false;
+  if (!upsert.valid() || !remove.valid()) return lastError();
   for (const std::string& key : dirtyKeys_) {
     auto found = values_.find(key);
     sqlite3_stmt* statement = found == values_.end() ? remove.get() : upsert.get();
@@ -353,9 +465,9 @@ bool KeyValueStore::writePending() {
         sqlite3_bind_text(statement, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
       }
     }
-    if (sqlite3_step(statement) != SQLITE_DONE) return false;
+    if (sqlite3_step(statement) != SQLITE_DONE) return lastError();
   }
-  return execute("COMMIT");
+  return execute("COMMIT") ? std::string() : lastError();
 }
 
 bool KeyValueStore::saveIfDue(double realDeltaSeconds) {
@@ -380,8 +492,8 @@ void KeyValueStore::setAutosaveDelay(double seconds) {
 
 nlohmann::ordered_json KeyValueStore::toJson() const {
   nlohmann::ordered_json result = nlohmann::ordered_json::object();
-  for (const auto& [key, value] : values_) {
-    std::visit([&](const auto& stored) { result[key] = stored; }, value);
+  for (const auto& entry : values_) {
+    std::visit([&](const auto& stored) { result[entry.first] = stored; }, entry.second);
   }
   return result;
 }

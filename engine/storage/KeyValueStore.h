@@ -8,8 +8,10 @@
 // calls saveIfDue() every frame so pending changes reach the disk within a few seconds.
 // The destructor does not save: what was not saved is dropped, as after a crash.
 //
-// A file that cannot be opened or is not a store of ours is moved aside under a dated name (never
-// deleted) and a fresh store is started. Main thread only.
+// A file that is damaged or not a store of ours is moved aside under a dated name (never deleted)
+// and a fresh store is started. A file that cannot be written for a reason outside it (no space, no
+// permission, locked by another program) is left untouched: its values are read if they can be, and
+// kept in memory only. A row that breaks the table's rules is skipped with a warning. Main thread only.
 
 #include <nlohmann/json.hpp>
 
@@ -40,6 +42,10 @@ class KeyValueStore {
   // value in place of whatever the store held (unsaved changes included). Returns false when no
   // file could be used; the store then keeps values in memory only.
   bool open(const std::filesystem::path& directory);
+  // Reads the store in directory without changing anything on disk: nothing is created, moved aside
+  // or written, and the store stays closed. Returns why the file could not be read ("" when it was
+  // read, or when there is none).
+  std::string inspect(const std::filesystem::path& directory);
   // Closes the file without saving pending changes; values stay readable in memory.
   void close();
   bool isOpen() const { return database_ != nullptr; }
@@ -76,14 +82,26 @@ class KeyValueStore {
   using Value = std::variant<std::int64_t, std::string>;
   using ValueMap = std::map<std::string, Value, std::less<>>;
 
+  // Why a file could not be used; aboutContents when the file itself is damaged or not ours.
+  struct Problem {
+    std::string reason;
+    bool aboutContents = false;
+  };
+
+  void startOver(const std::filesystem::path& directory);
   bool openFile(const std::filesystem::path& file);
-  std::string connect(const std::filesystem::path& file);
-  std::string problemWithContents();
+  void keepInPlace(const std::filesystem::path& file, const std::string& reason);
+  // Loads the values without writing anything; returns why it could not ("" when it did).
+  std::string readOnly(const std::filesystem::path& file);
+  static Problem firstLook(const std::filesystem::path& file);
+  Problem connect(const std::filesystem::path& file);
+  Problem problemWithContents();
   std::string lastError() const;
-  std::string configureConnection();
+  Problem lastProblem() const;
+  Problem configureConnection();
   bool createTable();
   bool loadValues();
-  bool writePending();
+  std::string writePending();
   bool execute(const char* sql);
   void closeConnection();
   bool moveAside(const std::filesystem::path& file, const std::string& reason);

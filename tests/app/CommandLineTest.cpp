@@ -34,6 +34,15 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCommandLine{{"--frames", "0"}, "--frames"},
                       BadCommandLine{{"--seconds", "-1"}, "expected a positive number of seconds"},
                       BadCommandLine{{"--seconds", "nan"}, "--seconds"},
+                      BadCommandLine{{"--seconds", "0x10"}, "--seconds: expected a positive number of seconds"},
+                      BadCommandLine{{"--seconds", "1e1"}, "--seconds"},
+                      BadCommandLine{{"--seconds", "."}, "--seconds"},
+                      BadCommandLine{{"--seconds", " 5"}, "--seconds"},
+                      BadCommandLine{{"--save-dir", ""}, "--save-dir: expected a folder, got an empty name"},
+                      BadCommandLine{{"prefs", "--save-dir", ""}, "--save-dir"},
+                      BadCommandLine{{"--now", "2262-04-12T00:00:00Z"}, "--now: expected a date-time from 1678 to 2261"},
+                      BadCommandLine{{"--now", "1677-09-20"}, "--now"},
+                      BadCommandLine{{"--now", "9999-12-31"}, "--now"},
                       BadCommandLine{{"--now", "yesterday"}, "--now: expected a date-time"},
                       BadCommandLine{{"--now", "2026-13-01"}, "--now"},
                       BadCommandLine{{"--script", "/no/such/script.jsonl"},
@@ -53,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCommandLine{{"prefs", "set", "Coins", "--int", "99999999999"},
                                      "--int: expected a whole number from -2147483648"},
                       BadCommandLine{{"prefs", "set", "--int", "1"}, "KEY"},
+                      BadCommandLine{{"prefs", "set", "", "--int", "1"}, "prefs set: KEY must not be empty"},
                       BadCommandLine{{"validate", "--assets", "/no/such/assets"}, "/no/such/assets"}));
 
 TEST(CommandLineTest, FillsLaunchOptions) {
@@ -95,6 +105,21 @@ TEST(CommandLineTest, FillsLaunchOptions) {
   EXPECT_EQ(o.screenshotFrames, std::vector<int>{30});
   EXPECT_EQ(o.logFile, "run.log");
   EXPECT_TRUE(o.debugConfig);
+}
+
+TEST(CommandLineTest, PlainDecimalSecondsAndTheClocksWholeRangeAreAccepted) {
+  for (const char* seconds : {"3", "2.5", ".5", "5.", "0007"}) {
+    const CommandLine::Result result = CommandLine::parse(std::vector<std::string>{"--seconds", seconds});
+    ASSERT_TRUE(result.options) << seconds << ": " << result.message;
+    EXPECT_EQ(*result.options->seconds, std::stod(seconds)) << seconds;
+  }
+  const std::pair<const char*, const char*> edges[] = {{"1678-01-01", "1678-01-01T00:00:00Z"},
+                                                       {"2261-12-31T23:59:59-12:00", "2262-01-01T11:59:59Z"}};
+  for (const auto& [now, utc] : edges) {
+    const CommandLine::Result result = CommandLine::parse(std::vector<std::string>{"--now", now});
+    ASSERT_TRUE(result.options) << now << ": " << result.message;
+    EXPECT_EQ(Clock::formatIso8601Utc(result.options->now->first), utc);
+  }
 }
 
 TEST(CommandLineTest, DefaultsLeaveEverythingUnset) {

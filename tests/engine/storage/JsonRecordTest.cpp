@@ -220,7 +220,8 @@ TEST(JsonRecord, FieldOfTheWrongTypeKeepsItsValueAndIsNamed) {
 }
 
 TEST(JsonRecord, TextThatIsNotAnObjectChangesNothing) {
-  for (const char* text : {"", "{\"level\":1,", "{\"level\":1}}", "[1,2]", "null", "not json"}) {
+  for (const char* text : {"", "{\"level\":1,", "{\"level\":1}}", "[1,2]", "null", "not json", "1e400",
+                           "{\"level\":-1e400}", "{\"ids\":[1e999]}"}) {
     LevelRecord record{2, "unchanged", {1}};
     std::string error;
     EXPECT_FALSE(json_record::read(text, record, &error)) << text;

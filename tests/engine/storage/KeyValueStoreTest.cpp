@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -190,6 +191,11 @@ TEST_P(KeyValueStoreUnusableFile, IsMovedAsideAndAFreshStoreStarts) {
   const std::string originalWal = fs::exists(file.string() + "-wal") ? readFile(file.string() + "-wal") : "";
 
   log::Capture captured;
+  KeyValueStore looked;
+  EXPECT_FALSE(looked.inspect(dir.path()).empty()) << "looking reports the fault";
+  EXPECT_EQ(readFile(file), original) << "and changes nothing";
+  EXPECT_TRUE(brokenFiles(dir).empty());
+
   KeyValueStore store;
   ASSERT_TRUE(store.open(dir.path()));
   EXPECT_TRUE(store.keys().empty());
@@ -231,8 +237,155 @@ INSTANTIATE_TEST_SUITE_P(
                        RawDatabase raw(file);
                        raw.execute("CREATE TABLE prefs(key TEXT PRIMARY KEY, value BLOB)");
                      }},
-        UnusableFile{"DamagedPages", makeDamagedStore}),
+        UnusableFile{"DamagedPages", makeDamagedStore},
+        UnusableFile{"CutShort",
+                     [](const fs::path& file) {
+                       makeDamagedStore(file);
+                       fs::resize_file(file, fs::file_size(file) / 2 + 100);
+                     }},
+        UnusableFile{"NewerFileFormat",
+                     [](const fs::path& file) {
+                       {
+                         RawDatabase raw(file);
+                         raw.execute("PRAGMA journal_mode=DELETE; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, "
+                                     "int_value INTEGER, text_value TEXT)");
+                       }
+                       // The schema format number lies beyond what this library reads.
+                       std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+                       stream.seekp(44);
+                       stream.write("\0\0\0\x09", 4);
+                     }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(KeyValueStore, FolderInPlaceOfTheFileIsMovedAside) {
+  TempDirectory dir;
+  dir.write(std::string(KeyValueStore::kFileName) + "/inside", "kept");
+  log::Capture captured;
+  KeyValueStore store;
+  ASSERT_TRUE(store.open(dir.path()));
+  std::vector<fs::path> moved = brokenFiles(dir);
+  ASSERT_EQ(moved.size(), 1u);
+  EXPECT_EQ(readFile(moved[0] / "inside"), "kept");
+  store.setInt("Fresh", 1);
+  EXPECT_TRUE(store.save());
+}
+
+// A store with three good values, closed so that the file alone holds them.
+void makeGoodStore(const TempDirectory& dir) {
+  KeyValueStore store;
+  ASSERT_TRUE(store.open(dir.path()));
+  store.setInt("Level_UI_No", 7);
+  store.setInt("Money_Amount", 250);
+  store.setText("Name", "kept");
+  ASSERT_TRUE(store.save());
+}
+
+void expectGoodValues(const KeyValueStore& store) {
+  EXPECT_EQ(store.getInt("Level_UI_No"), 7);
+  EXPECT_EQ(store.getInt("Money_Amount"), 250);
+  EXPECT_EQ(store.getText("Name"), "kept");
+}
+
+TEST(KeyValueStore, RowBreakingTheRulesIsSkippedAndTheRestKept) {
+  TempDirectory dir;
+  makeGoodStore(dir);
+  {
+    RawDatabase raw(storeFile(dir));
+    ASSERT_EQ(raw.execute("PRAGMA ignore_check_constraints=1; "
+                          "INSERT OR REPLACE INTO prefs VALUES('Money_Amount', 5, 'five'); "
+                          "INSERT INTO prefs VALUES('Blob', NULL, x'00ff'); INSERT INTO prefs VALUES('', 3, NULL)"),
+              SQLITE_OK);
+  }
+  log::Capture captured;
+  KeyValueStore store;
+  ASSERT_TRUE(store.open(dir.path()));
+  EXPECT_TRUE(brokenFiles(dir).empty());
+  EXPECT_EQ(store.getInt("Level_UI_No"), 7);
+  EXPECT_EQ(store.getText("Name"), "kept");
+  EXPECT_EQ(store.keys(), (std::vector<std::string>{"Level_UI_No", "Name"}));
+  EXPECT_TRUE(captured.contains("ignoring key 'Money_Amount'"));
+  EXPECT_TRUE(captured.contains("ignoring key 'Blob'"));
+  store.setInt("Money_Amount", 6);
+  ASSERT_TRUE(store.save()) << "the bad row is replaced by a good one";
+  KeyValueStore reopened;
+  ASSERT_TRUE(reopened.open(dir.path()));
+  EXPECT_EQ(reopened.getInt("Money_Amount"), 6);
+}
+
+// Runs body in a child whose files cannot grow beyond their present size, as on a full disk.
+int runOnAFullDisk(const std::function<int()>& body) {
+  return runInChild([&] {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{0, 0};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 90;
+    return body();
+  });
+}
+
+TEST(KeyValueStore, FullDiskKeepsTheStoreAndItsValuesAndSavesAgainOnceThereIsSpace) {
+  TempDirectory dir;
+  makeGoodStore(dir);
+  const std::string original = readFile(storeFile(dir));
+  int code = runOnAFullDisk([&] {
+    log::Capture captured;
+    KeyValueStore store;
+    store.open(dir.path());
+    if (store.getInt("Level_UI_No") != 7 || store.getInt("Money_Amount") != 250) return 1;
+    store.setInt("Level_UI_No", 8);
+    store.setText("Padding", std::string(100000, 'p'));
+    if (store.save()) return 2;
+    if (captured.contains("not an error")) return 3;
+    if (!captured.contains("progress is not being saved")) return 4;
+    return 0;
+  });
+  ASSERT_EQ(code, 0);
+  EXPECT_TRUE(brokenFiles(dir).empty());
+  EXPECT_EQ(readFile(storeFile(dir)), original);
+
+  KeyValueStore store;
+  ASSERT_TRUE(store.open(dir.path()));
+  expectGoodValues(store);
+  store.setInt("Level_UI_No", 8);
+  EXPECT_TRUE(store.save());
+}
+
+TEST(KeyValueStore, ReadOnlyFolderKeepsTheStoreAndPlaysOnWithItsValues) {
+  TempDirectory dir;
+  makeGoodStore(dir);
+  const std::string original = readFile(storeFile(dir));
+  fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+  int code = runInChild([&] {
+    // The super-user writes anywhere: play the part of an ordinary user.
+    if (geteuid() == 0 && setuid(65534) != 0) return 90;
+    log::Capture captured;
+    KeyValueStore store;
+    if (store.open(dir.path())) return 1;
+    if (store.getInt("Level_UI_No") != 7 || store.getText("Name") != "kept") return 2;
+    if (!captured.contains("left untouched") || !captured.contains("3 values were read")) return 3;
+    store.setInt("Level_UI_No", 8);
+    if (store.save()) return 4;
+    return store.getInt("Level_UI_No") == 8 ? 0 : 5;
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(brokenFiles(dir).empty());
+  EXPECT_EQ(readFile(storeFile(dir)), original);
+  EXPECT_EQ(dir.fileNames(), std::vector<std::string>{KeyValueStore::kFileName});
+}
+
+TEST(KeyValueStore, InspectingReadsEverythingAndChangesNothing) {
+  TempDirectory dir;
+  KeyValueStore looked;
+  EXPECT_EQ(looked.inspect(dir.path()), "");
+  EXPECT_TRUE(dir.fileNames().empty()) << "no store is made where there was none";
+  makeGoodStore(dir);
+  const std::string original = readFile(storeFile(dir));
+  EXPECT_EQ(looked.inspect(dir.path()), "");
+  expectGoodValues(looked);
+  EXPECT_FALSE(looked.isOpen());
+  EXPECT_EQ(readFile(storeFile(dir)), original);
+  EXPECT_EQ(dir.fileNames(), std::vector<std::string>{KeyValueStore::kFileName});
+}
 
 TEST(KeyValueStore, EmptyFileIsTakenAsANewStore) {
   TempDirectory dir;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -288,6 +289,32 @@ TEST_F(GameControllerTest, UnusableStoredValuesFallBackToTheDefaultsWithALogLine
   EXPECT_TRUE(log.contains("\"Level_UI_No\" holds no level number"));
   EXPECT_TRUE(log.contains("\"MISSION_INDEX\" = 42 is outside the 3 missions"));
   EXPECT_TRUE(log.contains("\"CurrentStageCompletionData\" could not be read"));
+}
+
+TEST_F(GameControllerTest, TamperedNumbersAtTheLimitsNeitherOverflowNorLoseProgress) {
+  store().setInt(Keys::LevelUiNo, std::numeric_limits<int>::max());
+  store().setInt(Keys::ColorIndex, std::numeric_limits<int>::max());
+  store().setInt(Keys::CollectedRubbish, std::numeric_limits<int>::max());
+  sc::log::Capture log;
+  GameController& controller = createController();
+
+  EXPECT_EQ(GameController::_currentUILevel, GameController::kHighestLevel);
+  EXPECT_TRUE(log.contains("is beyond the last level"));
+  GameController::OnRubbishPicked.raise();
+  EXPECT_EQ(GameController::CurrentCollectedRubbish(), std::numeric_limits<int>::max());
+  controller.Restart();
+  EXPECT_EQ(GameController::_colorIndex, 2) << "(2147483647 mod 3) + 1";
+  controller.NextLevel();
+  EXPECT_EQ(GameController::_currentUILevel, GameController::kHighestLevel) << "the last level is played again";
+  EXPECT_EQ(store().getInt(Keys::LevelUiNo, -1), GameController::kHighestLevel);
+  controller.ChangeLevel(std::numeric_limits<int>::max());
+  EXPECT_EQ(GameController::_currentUILevel, GameController::kHighestLevel);
+}
+
+TEST_F(GameControllerTest, NegativeCollectedRubbishReadsAsNone) {
+  store().setInt(Keys::CollectedRubbish, -40);
+  createController();
+  EXPECT_EQ(GameController::CurrentCollectedRubbish(), 0);
 }
 
 TEST_F(GameControllerTest, NoMissionsAndNoSchemesLeaveTheDefaults) {

@@ -271,4 +271,18 @@ TEST(LevelTemplatesTest, ValidationNamesEveryBrokenContract) {
   EXPECT_TRUE(has("missing: the rubbish missions"));
 }
 
+TEST(LevelTemplatesTest, AFaultFoundSeveralTimesIsToldOnce) {
+  sc::test::TempDirectory folder;
+  folder.write("config/Levels.json", R"({"levels": ["Nowhere", "Nowhere", "Nowhere"]})");
+  sc::AssetDatabase assets;
+  assets.load(folder.path());
+  const std::vector<sc::AssetProblem> problems = validateDesignerData(assets);
+  const auto missingFunnel = std::count_if(problems.begin(), problems.end(), [](const sc::AssetProblem& problem) {
+    return problem.message == "missing: the level funnel";
+  });
+  EXPECT_EQ(missingFunnel, 1);
+  for (auto it = problems.begin(); it != problems.end(); ++it)
+    EXPECT_EQ(std::count(problems.begin(), problems.end(), *it), 1) << it->describe();
+}
+
 }  // namespace
