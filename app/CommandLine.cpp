@@ -147,6 +147,7 @@ struct RawOptions {
   std::string screenshotFrames;
   int prefInt = 0;
   std::string prefText;
+  std::string saveFile;
 };
 
 struct Parser {
@@ -163,11 +164,14 @@ struct Parser {
   CLI::App* prefs = nullptr;
   CLI::App* prefsSet = nullptr;
   CLI::App* validate = nullptr;
+  CLI::App* saveExport = nullptr;
+  CLI::App* saveImport = nullptr;
 
   Parser() {
     app.set_help_flag("-h,--help", "Print this help and exit");
     addPlayOptions();
     addPrefsCommands();
+    addSaveCommands();
     addValidateCommand();
     app.require_subcommand(0, 1);
   }
@@ -235,6 +239,19 @@ struct Parser {
     prefInt->excludes(prefText);
   }
 
+  void addSaveCommands() {
+    CLI::App* save = app.add_subcommand("save", "Copy the whole save store to a file or back");
+    save->require_subcommand(1);
+    saveExport = save->add_subcommand("export", "Write every value of the save store to FILE as JSON");
+    saveImport = save->add_subcommand(
+        "import", "Replace the save store with an exported FILE, checked first; the old store is kept as a backup");
+    for (CLI::App* command : {saveExport, saveImport}) {
+      command->add_option("FILE", raw.saveFile, "The exported save")->required()->type_name("FILE");
+      addSaveDir(*command);
+    }
+    saveImport->get_option("FILE")->check(check(readableFileProblem, "FILE"));
+  }
+
   void addValidateCommand() {
     validate = app.add_subcommand("validate", "Check the designer data");
     validate->add_option("--assets", raw.assetsDir, "Folder of the designer data (default the game's assets)")
@@ -258,6 +275,11 @@ struct Parser {
       o.command = LaunchCommand::SetPref;
     else if (prefs->parsed())
       o.command = LaunchCommand::ShowPrefs;
+    else if (saveExport->parsed())
+      o.command = LaunchCommand::ExportSave;
+    else if (saveImport->parsed())
+      o.command = LaunchCommand::ImportSave;
+    o.saveFile = raw.saveFile;
     if (frames->count()) o.frames = raw.frames;
     if (seconds->count()) o.seconds = raw.seconds;
     if (seed->count()) o.seed = raw.seed;

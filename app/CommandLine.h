@@ -5,6 +5,8 @@
 //             [--screenshot FILE --screenshot-frame N[,M...]] [--log FILE] [--debug-config]
 //   shoalcast prefs [--save-dir DIR]
 //   shoalcast prefs set KEY (--int N | --text S) [--save-dir DIR]
+//   shoalcast save export FILE [--save-dir DIR]
+//   shoalcast save import FILE [--save-dir DIR]
 //   shoalcast validate [--assets DIR]
 // A bad command line is answered with one line naming the option or file at fault.
 

@@ -15,7 +15,7 @@
 
 namespace sc {
 
-enum class LaunchCommand { Play, ShowPrefs, SetPref, Validate };
+enum class LaunchCommand { Play, ShowPrefs, SetPref, Validate, ExportSave, ImportSave };
 
 struct WindowSize {
   int width = 540;
@@ -50,6 +50,9 @@ struct LaunchOptions {
   std::string prefKey;
   std::optional<int> prefInt;
   std::optional<std::string> prefText;
+
+  // --- save export, save import ---
+  std::filesystem::path saveFile;
 
   // --- validate ---
   std::filesystem::path assetsDir;

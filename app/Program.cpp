@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "app/PrefsCommand.h"
+#include "app/SaveCommand.h"
 #include "app/ValidateCommand.h"
 
 #include <iostream>
@@ -26,6 +27,10 @@ int Program::run(const std::vector<std::string>& arguments, std::ostream& out, s
       return PrefsCommand::show(options.saveDir, out, errors);
     case LaunchCommand::SetPref:
       return PrefsCommand::set(options, errors);
+    case LaunchCommand::ExportSave:
+      return SaveCommand::exportTo(options.saveDir, options.saveFile, out, errors);
+    case LaunchCommand::ImportSave:
+      return SaveCommand::importFrom(options.saveDir, options.saveFile, out, errors);
     case LaunchCommand::Validate:
       return ValidateCommand::run(options.assetsDir, out);
     case LaunchCommand::Play:

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the game and runs every test, once plainly (release) and once with AddressSanitizer and
 # UndefinedBehaviorSanitizer (asan); then builds the school tests with ThreadSanitizer (tsan) and
-# runs those that step schools on worker threads. Installs what is missing first and starts a
-# virtual display for the renderer's tests when there is none.
+# runs those that step schools on worker threads; then runs every fuzz target briefly (clang) and
+# a short kill soak. Installs what is missing first and starts a virtual display for the
+# renderer's tests when there is none.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,3 +19,8 @@ for preset in ${SHOALCAST_PRESETS:-release asan tsan}; do
   echo "== $preset: tests"
   ctest --preset "$preset" -j "$jobs"
 done
+
+echo "== fuzz: every target for ${SHOALCAST_FUZZ_SECONDS:=20} s"
+bash scripts/fuzz.sh "$SHOALCAST_FUZZ_SECONDS"
+echo "== kill soak: ${SHOALCAST_SOAK_KILLS:=10} kills"
+bash scripts/soak.sh "$SHOALCAST_SOAK_KILLS"

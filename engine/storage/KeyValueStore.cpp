@@ -470,6 +470,15 @@ std::string KeyValueStore::writePending() {
   return execute("COMMIT") ? std::string() : lastError();
 }
 
+std::string KeyValueStore::backUpTo(const std::filesystem::path& file) {
+  if (!isOpen()) return "no store file is open";
+  Statement copy(database_, "VACUUM INTO ?1");
+  if (!copy.valid()) return lastError();
+  const std::string name = file.string();
+  sqlite3_bind_text(copy.get(), 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
+  return sqlite3_step(copy.get()) == SQLITE_DONE ? std::string() : lastError();
+}
+
 bool KeyValueStore::saveIfDue(double realDeltaSeconds) {
   if (!hasPendingChanges()) {
     pendingSeconds_ = 0.0;

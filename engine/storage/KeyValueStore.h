@@ -69,6 +69,10 @@ class KeyValueStore {
   bool save();
   bool hasPendingChanges() const { return clearAllPending_ || !dirtyKeys_.empty(); }
 
+  // Copies what the file holds (pending changes not included) into a new single-file store at file.
+  // Returns why it could not ("" when it did); an existing file is never overwritten.
+  std::string backUpTo(const std::filesystem::path& file);
+
   // Call once per frame with the real (unscaled) frame time. Saves once changes have been pending
   // for the autosave delay; a failed save is retried after another delay. Returns true when it saved.
   bool saveIfDue(double realDeltaSeconds);
