@@ -136,24 +136,24 @@ void AutoPlayer::liftFinger(World& world, Phase next) {
 
 void AutoPlayer::observe(World& world) {
   const float delta = world.time().deltaTime;
-  std::unordered_map<const TargetSphereController*, Sighting> seen;
+  Sightings seen;
   inSight_.clear();
   for (TargetSphereController* target : world.findObjectsOfType<TargetSphereController>()) {
     if (!target->IsInFreeWater() || !target->isActiveAndEnabled()) continue;
     Sighting now{target->transform().position(), Vec3(0.0f)};
-    if (const auto before = sightings_.find(target); before != sightings_.end() && delta > 0.0f) {
+    if (const auto before = sightings_.find(target->handle()); before != sightings_.end() && delta > 0.0f) {
       const Vec3 measured = (now.position - before->second.position) / delta;
       now.velocity = before->second.velocity + (measured - before->second.velocity) * kVelocitySmoothing;
       now.velocity.y = 0.0f;
     }
-    seen.emplace(target, now);
+    seen.emplace(target->handle(), now);
     inSight_.push_back(target);
   }
   sightings_ = std::move(seen);
 }
 
 Vec3 AutoPlayer::expectedPosition(const TargetSphereController& target, float lead) const {
-  const auto sighting = sightings_.find(&target);
+  const auto sighting = sightings_.find(target.handle());
   if (sighting == sightings_.end()) return target.transform().position();
   return sighting->second.position + sighting->second.velocity * (lead * kLeadShare);
 }
@@ -280,7 +280,7 @@ void AutoPlayer::followCluster(const CastReach& reach, float lead) {
   int count = 0;
   for (const Ref<TargetSphereController>& member : cluster_) {
     const TargetSphereController* target = member.get();
-    if (!target || !sightings_.contains(target)) continue;
+    if (!target || !sightings_.contains(member.handle())) continue;
     sum += expectedPosition(*target, lead);
     ++count;
   }

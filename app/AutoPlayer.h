@@ -20,6 +20,8 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Types.h"
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -98,7 +100,15 @@ class AutoPlayer {
     Vec3 position{0.0f};
     Vec3 velocity{0.0f};
   };
-  std::unordered_map<const Brindle::Gameplay::TargetSphereController*, Sighting> sightings_;
+  // Keyed by handle: a fish caught and a new one made in its place may share an address, never
+  // a handle.
+  struct HandleHash {
+    std::size_t operator()(Handle handle) const noexcept {
+      return std::hash<std::uint64_t>{}(static_cast<std::uint64_t>(handle.index) << 32 | handle.generation);
+    }
+  };
+  using Sightings = std::unordered_map<Handle, Sighting, HandleHash>;
+  Sightings sightings_;
   // The same catchables in the world's order, so that every run weighs them alike.
   std::vector<Brindle::Gameplay::TargetSphereController*> inSight_;
 

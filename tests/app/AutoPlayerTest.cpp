@@ -1,6 +1,7 @@
 // The built-in player as a user starts it: a headless run repeats exactly, level lines and all,
-// in a process of its own; and a second run in the same process starts afresh from level 1, as
-// the first did, instead of carrying on the first run's progress.
+// in a process of its own, whatever the save folder is called and whatever the language; and a
+// second run in the same process starts afresh from level 1 and plays as the first did, and as a
+// process of its own does, instead of carrying on the first run's progress.
 
 #include "app/Program.h"
 #include "engine/core/Log.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,41 +26,80 @@ std::vector<std::string> autoplayLines(const std::string& output) {
   return lines;
 }
 
-std::vector<std::string> playTwoMinutes(const sc::app_test::TempDirectory& home, const std::string& save) {
-  ChildProgram game({"--headless", "--autoplay", "--seconds", "120", "--language", "en", "--save-dir",
-                     (home.path() / save).string()},
-                    sc::app_test::quietEnvironment(home.path()));
+constexpr const char* kTwoMinutes = "120";
+// Long enough for the play to reach level 5, where two runs that part have parted.
+constexpr const char* kTwoAndAHalfMinutes = "150";
+
+std::vector<std::string> headlessAutoplay(const sc::app_test::TempDirectory& home, const std::string& save,
+                                          const std::string& seconds, const std::string& language = "en") {
+  return {"--headless", "--autoplay", "--seconds", seconds, "--language", language, "--now", "2026-06-01T10:00:00",
+          "--save-dir", (home.path() / save).string()};
+}
+
+std::vector<std::string> playInItsOwnProcess(const sc::app_test::TempDirectory& home, const std::string& save,
+                                             const std::string& seconds) {
+  ChildProgram game(headlessAutoplay(home, save, seconds), sc::app_test::quietEnvironment(home.path()));
   EXPECT_EQ(game.finish(), 0);
   return autoplayLines(game.output);
 }
 
-std::vector<std::string> playFortySecondsHere(const sc::app_test::TempDirectory& home, const std::string& save) {
+std::vector<std::string> playHere(const sc::app_test::TempDirectory& home, const std::string& save,
+                                  const std::string& seconds) {
   sc::log::Capture log;
   std::ostringstream out, errors;
-  EXPECT_EQ(sc::Program::run({"--headless", "--autoplay", "--seconds", "40", "--language", "en", "--save-dir",
-                              (home.path() / save).string()},
-                             out, errors),
-            0);
+  EXPECT_EQ(sc::Program::run(headlessAutoplay(home, save, seconds), out, errors), 0);
   std::vector<std::string> lines;
   for (const std::string& line : log.lines())
     if (line.rfind("Autoplay: ", 0) == 0) lines.push_back(line);
   return lines;
 }
 
+std::string storeOf(const sc::app_test::TempDirectory& home, const std::string& save) {
+  std::ostringstream out, errors;
+  EXPECT_EQ(sc::Program::run({"prefs", "--save-dir", (home.path() / save).string()}, out, errors), 0);
+  return out.str();
+}
+
 TEST(AutoPlayerTest, TheSameHeadlessRunPlaysTheSameWayTwice) {
   const sc::app_test::TempDirectory home;
-  const std::vector<std::string> first = playTwoMinutes(home, "first");
+  const std::vector<std::string> first = playInItsOwnProcess(home, "first", kTwoMinutes);
   ASSERT_FALSE(first.empty());
   EXPECT_EQ(first.front().rfind("Autoplay: level 1 won, ", 0), 0u) << first.front();
-  EXPECT_EQ(first, playTwoMinutes(home, "second"));
+  EXPECT_EQ(first, playInItsOwnProcess(home, "second", kTwoMinutes));
+}
+
+// The folder's name moves everything the program keeps on its heap, and a language changes every
+// text it lays out: neither may change what the player does or what the store keeps.
+TEST(AutoPlayerTest, NeitherTheSaveFolderNorTheLanguageChangesThePlay) {
+  const sc::app_test::TempDirectory home;
+  struct Run {
+    std::string save, language;
+  };
+  const std::vector<Run> runs{{"s", "en"}, {"a-save-folder-with-a-longer-name", "ja"}, {"save-folder-3", "ru"}};
+  std::vector<std::unique_ptr<ChildProgram>> games;
+  for (const Run& run : runs)
+    games.push_back(std::make_unique<ChildProgram>(headlessAutoplay(home, run.save, kTwoAndAHalfMinutes, run.language),
+                                                   sc::app_test::quietEnvironment(home.path())));
+  std::vector<std::vector<std::string>> lines;
+  for (const std::unique_ptr<ChildProgram>& game : games) {
+    EXPECT_EQ(game->finish(), 0);
+    lines.push_back(autoplayLines(game->output));
+  }
+  ASSERT_FALSE(lines.front().empty());
+  const std::string store = storeOf(home, runs.front().save);
+  for (std::size_t i = 1; i < runs.size(); ++i) {
+    EXPECT_EQ(lines[i], lines.front()) << runs[i].language << " in " << runs[i].save;
+    EXPECT_EQ(storeOf(home, runs[i].save), store) << runs[i].language << " in " << runs[i].save;
+  }
 }
 
 TEST(AutoPlayerTest, ASecondRunInTheSameProcessStartsAfreshAndPlaysAlike) {
   const sc::app_test::TempDirectory home;
-  const std::vector<std::string> first = playFortySecondsHere(home, "first");
+  const std::vector<std::string> first = playHere(home, "first", kTwoAndAHalfMinutes);
   ASSERT_FALSE(first.empty());
   EXPECT_EQ(first.front().rfind("Autoplay: level 1 won, ", 0), 0u) << first.front();
-  EXPECT_EQ(playFortySecondsHere(home, "second"), first);
+  EXPECT_EQ(playHere(home, "second", kTwoAndAHalfMinutes), first);
+  EXPECT_EQ(playInItsOwnProcess(home, "alone", kTwoAndAHalfMinutes), first);
 }
 
 }  // namespace
