@@ -73,9 +73,14 @@ TEST(AutoPlayerTest, TheSameHeadlessRunPlaysTheSameWayTwice) {
 TEST(AutoPlayerTest, NeitherTheSaveFolderNorTheLanguageChangesThePlay) {
   const sc::app_test::TempDirectory home;
   struct Run {
-    std::string save, language;
+    std::string language, save;
   };
-  const std::vector<Run> runs{{"s", "en"}, {"a-save-folder-with-a-longer-name", "ja"}, {"save-folder-3", "ru"}};
+  // Five runs that all played differently while the player kept fish by their address.
+  const std::vector<Run> runs{{"en", "ens"},
+                              {"ja", "jas"},
+                              {"en", "en" + std::string(8, 's')},
+                              {"ja", "ja" + std::string(20, 's')},
+                              {"en", "en" + std::string(32, 's')}};
   std::vector<std::unique_ptr<ChildProgram>> games;
   for (const Run& run : runs)
     games.push_back(std::make_unique<ChildProgram>(headlessAutoplay(home, run.save, kTwoAndAHalfMinutes, run.language),
