@@ -2,8 +2,9 @@
 # Builds the game and runs every test, once plainly (release) and once with AddressSanitizer and
 # UndefinedBehaviorSanitizer (asan); then builds the school tests with ThreadSanitizer (tsan) and
 # runs those that step schools on worker threads; then runs every fuzz target briefly (clang) and
-# a short kill soak. Installs what is missing first and starts a virtual display for the
-# renderer's tests when there is none.
+# a short kill soak. After the release tests, a short form of scripts/determinism.sh shows that six
+# autoplays in and out of one process play alike. Installs what is missing first and starts a
+# virtual display for the renderer's tests when there is none.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,6 +19,10 @@ for preset in ${SHOALCAST_PRESETS:-release asan tsan}; do
   cmake --build --preset "$preset" -j "$jobs"
   echo "== $preset: tests"
   ctest --preset "$preset" -j "$jobs"
+  if [ "$preset" = release ]; then
+    echo "== release: the same game whatever the process, language, screenshots or save folder"
+    bash scripts/determinism.sh --runs 6 --seconds 120
+  fi
 done
 
 echo "== fuzz: every target for ${SHOALCAST_FUZZ_SECONDS:=20} s"
