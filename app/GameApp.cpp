@@ -15,7 +15,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/storage/SaveStore.h"
 #include "scenes/SceneList.h"
-#include "services/PylonSdk.h"
+#include "services/sdk/PylonSdk.h"
 #include "ui/localization/LocalizationLanguageCode.h"
 
 #include <algorithm>

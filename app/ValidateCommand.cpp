@@ -1,6 +1,6 @@
 #include "app/ValidateCommand.h"
 
-#include "data/DesignerDataValidation.h"
+#include "app/DesignerDataValidation.h"
 #include "engine/storage/AssetDatabase.h"
 
 namespace sc {

@@ -3,7 +3,7 @@
 // as a development build (--debug-config), so that each variant can be tried by hand. Stored as
 // assets/config/DebugRemoteConfigData.json: one object per record, named like its class.
 
-#include "core/RemoteConfigRecords.h"
+#include "data/RemoteConfigRecords.h"
 #include "engine/storage/AssetDatabase.h"
 #include "engine/storage/AssetProblem.h"
 

@@ -18,13 +18,13 @@
 #include "core/LevelCompletionData.h"
 #include "core/LevelData.h"
 #include "core/LevelsScriptableObject.h"
+#include "data/RubbishMission.h"
+#include "data/RubbishMissionDataScriptableObject.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Types.h"
 #include "engine/render/ParticleEffect.h"
-#include "goals/RubbishMission.h"
-#include "goals/RubbishMissionDataScriptableObject.h"
 
 #include <optional>
 #include <string>

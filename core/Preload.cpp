@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "services/PylonSdk.h"
+#include "services/sdk/PylonSdk.h"
 
 namespace Brindle::Gameplay {
 

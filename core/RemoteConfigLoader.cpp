@@ -1,7 +1,7 @@
 #include "core/RemoteConfigLoader.h"
 
 #include "engine/core/World.h"
-#include "services/PylonSdk.h"
+#include "services/sdk/PylonSdk.h"
 
 namespace Brindle::Gameplay {
 

@@ -5,7 +5,7 @@
 // HappinessConfig.StartAtLevel 3).
 
 #include "core/DebugRemoteConfigData.h"
-#include "core/RemoteConfigRecords.h"
+#include "data/RemoteConfigRecords.h"
 #include "engine/core/Behaviour.h"
 
 #include <functional>

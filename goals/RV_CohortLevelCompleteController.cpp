@@ -18,7 +18,7 @@
 #include "goals/MultiplierBar.h"
 #include "goals/StatusMoneyController.h"
 #include "services/PylonHandler.h"
-#include "services/PylonSdk.h"
+#include "services/sdk/PylonSdk.h"
 #include "ui/localization/LocKeys.h"
 #include "ui/localization/Localization.h"
 #include "ui/widgets/MainHeaderHub.h"

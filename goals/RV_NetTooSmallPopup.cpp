@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "fisherman/PlayerController.h"
 #include "services/PylonHandler.h"
-#include "services/PylonSdk.h"
+#include "services/sdk/PylonSdk.h"
 #include "ui/widgets/ScreenEvents.h"
 #include "upgrades/UpgradeUIController.h"
 

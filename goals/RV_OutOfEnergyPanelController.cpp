@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "fisherman/PlayerController.h"
 #include "services/PylonHandler.h"
-#include "services/PylonSdk.h"
+#include "services/sdk/PylonSdk.h"
 #include "ui/localization/LocKeys.h"
 #include "ui/localization/Localization.h"
 #include "ui/widgets/ScreenEvents.h"

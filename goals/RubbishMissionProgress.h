@@ -3,7 +3,7 @@
 // amount, held within 0..1. A mission asking for no pieces (or none at all) reads as full rather
 // than dividing by zero.
 
-#include "goals/RubbishMission.h"
+#include "data/RubbishMission.h"
 
 #include <algorithm>
 #include <optional>

@@ -7,12 +7,12 @@
 //
 // Shown only from the level number at which rubbish missions appear.
 
+#include "data/RubbishMission.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "goals/RubbishMission.h"
 
 namespace Brindle::UI {
 

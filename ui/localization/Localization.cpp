@@ -3,7 +3,7 @@
 #include "core/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/text/Utf8.h"
-#include "services/PylonSdk.h"
+#include "services/sdk/PylonSdk.h"
 #include "ui/localization/LocalizationDebugger.h"
 #include "ui/localization/LocalizationLanguageCode.h"
 #include "ui/localization/LocalizationShutdown.h"

@@ -1,3 +1,4 @@
+#include "app/DesignerDataValidation.h"
 #include "core/GameController.h"
 #include "core/GeneratedLevel.h"
 #include "core/LevelData.h"
@@ -5,11 +6,10 @@
 #include "core/PrefsKeys.h"
 #include "core/Zoning.h"
 #include "core/ZoningController.h"
-#include "data/DesignerDataValidation.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TweenSystem.h"
-#include "tests/support/TempDirectory.h"
 #include "tests/game/core/GameFlowFixture.h"
+#include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 

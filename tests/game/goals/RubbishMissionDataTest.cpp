@@ -1,4 +1,4 @@
-#include "goals/RubbishMissionDataScriptableObject.h"
+#include "data/RubbishMissionDataScriptableObject.h"
 #include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>

@@ -20,7 +20,7 @@
 #include "goals/TargetsAmountController.h"
 #include "goals/TargetsPanelBuilder.h"
 #include "services/PylonHandler.h"
-#include "services/PylonSdk.h"
+#include "services/sdk/PylonSdk.h"
 #include "tests/support/TempDirectory.h"
 #include "ui/localization/Localization.h"
 #include "ui/localization/LocalizationLanguageCode.h"

@@ -1,7 +1,7 @@
 // The target panel's cells at a level start, locked and undisclosed targets, and the
 // target-complete celebration with its pause and interstitial.
 
-#include "core/RemoteConfigRecords.h"
+#include "data/RemoteConfigRecords.h"
 #include "tests/game/goals/TargetPanelFixture.h"
 
 namespace goals_test {

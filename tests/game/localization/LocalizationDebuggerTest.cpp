@@ -1,7 +1,7 @@
 #include "ui/localization/LocalizationDebugger.h"
 
 #include "engine/core/Input.h"
-#include "services/PylonSdk.h"
+#include "services/sdk/PylonSdk.h"
 #include "tests/game/localization/LocalizationTestSupport.h"
 #include "ui/localization/Translator.h"
 

@@ -16,7 +16,7 @@
 #include "engine/ui/Text.h"
 #include "goals/StatusMoneyController.h"
 #include "services/PylonHandler.h"
-#include "services/PylonSdk.h"
+#include "services/sdk/PylonSdk.h"
 #include "ui/localization/Localization.h"
 
 #include <gtest/gtest.h>

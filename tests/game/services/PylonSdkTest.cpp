@@ -1,4 +1,4 @@
-#include "core/RemoteConfigRecords.h"
+#include "data/RemoteConfigRecords.h"
 #include "engine/core/Log.h"
 #include "tests/game/services/ServicesTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "services/ServicesConfig.h"
+#include "services/sdk/ServicesConfig.h"
 
 #include "engine/core/Log.h"
 #include "tests/support/TempDirectory.h"

@@ -2,7 +2,7 @@
 // A world with the services stand-in configured from a services file written for the test.
 
 #include "engine/core/World.h"
-#include "services/PylonSdk.h"
+#include "services/sdk/PylonSdk.h"
 #include "tests/support/TempDirectory.h"
 
 #include <string>

@@ -1,6 +1,6 @@
-#include "services/ServicesConfig.h"
+#include "services/sdk/ServicesConfig.h"
 
-#include "core/RemoteConfigRecords.h"
+#include "data/RemoteConfigRecords.h"
 #include "engine/core/Log.h"
 #include "engine/storage/FieldReader.h"
 #include "engine/storage/JsonRecord.h"

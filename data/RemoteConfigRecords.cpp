@@ -1,4 +1,4 @@
-#include "core/RemoteConfigRecords.h"
+#include "data/RemoteConfigRecords.h"
 
 #include <fmt/format.h>
 

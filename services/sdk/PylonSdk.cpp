@@ -1,4 +1,4 @@
-#include "services/PylonSdk.h"
+#include "services/sdk/PylonSdk.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"

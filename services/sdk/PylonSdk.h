@@ -12,9 +12,9 @@
 #include "engine/core/Event.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/storage/JsonRecord.h"
-#include "services/AnalyticsLog.h"
-#include "services/ServicesConfig.h"
-#include "services/ServicesSettings.h"
+#include "services/sdk/AnalyticsLog.h"
+#include "services/sdk/ServicesConfig.h"
+#include "services/sdk/ServicesSettings.h"
 
 #include <functional>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "data/DesignerDataValidation.h"
+#include "app/DesignerDataValidation.h"
 
 #include "core/ColorSchemesScriptableObject.h"
 #include "core/DebugRemoteConfigData.h"
@@ -6,11 +6,11 @@
 #include "core/LevelTemplates.h"
 #include "core/LevelsScriptableObject.h"
 #include "core/ZoningController.h"
+#include "data/RubbishMissionDataScriptableObject.h"
 #include "fisherman/InitialPlayerDataScriptableObject.h"
 #include "fishtank/FishData.h"
 #include "fishtank/FishInventoryData.h"
 #include "flock/FlockGfxProfile.h"
-#include "goals/RubbishMissionDataScriptableObject.h"
 #include "ui/localization/LocalizationData.h"
 #include "upgrades/UpgradeScriptableObject.h"
 

@@ -1,4 +1,4 @@
-#include "goals/RubbishMissionDataScriptableObject.h"
+#include "data/RubbishMissionDataScriptableObject.h"
 
 #include "engine/core/Log.h"
 #include "engine/storage/FieldReader.h"

@@ -1,4 +1,4 @@
-#include "services/AnalyticsLog.h"
+#include "services/sdk/AnalyticsLog.h"
 
 #include "engine/core/Log.h"
 #include "engine/storage/JsonRecord.h"

@@ -3,9 +3,9 @@
 // assets/missions/RubbishMissions.json:
 //   {"rubbishAppearLevel": 3, "rubbishMissions": [{"Amount": 5, "Reward": 100}, ...]}
 
+#include "data/RubbishMission.h"
 #include "engine/storage/AssetDatabase.h"
 #include "engine/storage/AssetProblem.h"
-#include "goals/RubbishMission.h"
 
 #include <string_view>
 #include <vector>
