@@ -3,7 +3,6 @@
 #include "core/ColorSchemesScriptableObject.h"
 #include "core/DebugRemoteConfigData.h"
 #include "core/GameplaySettingsScriptableObject.h"
-#include "core/LevelTemplates.h"
 #include "core/LevelsScriptableObject.h"
 #include "core/ZoningController.h"
 #include "data/RubbishMissionDataScriptableObject.h"
@@ -11,6 +10,7 @@
 #include "fishtank/FishData.h"
 #include "fishtank/FishInventoryData.h"
 #include "flock/FlockGfxProfile.h"
+#include "scenes/LevelTemplates.h"
 #include "ui/localization/LocalizationData.h"
 #include "upgrades/UpgradeScriptableObject.h"
 

@@ -1,9 +1,9 @@
 #include "core/LevelsScriptableObject.h"
 
 #include "core/GameController.h"
-#include "core/LevelTemplates.h"
 #include "engine/core/Log.h"
 #include "engine/storage/FieldReader.h"
+#include "scenes/LevelTemplates.h"
 
 #include <string>
 

@@ -1,12 +1,12 @@
 #include "core/ZoningData.h"
 
 #include "core/DataSaveManager.h"
-#include "core/LevelTemplates.h"
 #include "core/PrefsKeys.h"
 #include "core/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/storage/FieldReader.h"
 #include "engine/storage/JsonRecord.h"
+#include "scenes/LevelTemplates.h"
 
 namespace Brindle::Gameplay {
 

@@ -1,10 +1,10 @@
 #include "scenes/SceneList.h"
 
-#include "core/LevelTemplates.h"
 #include "core/Runtime.h"
 #include "core/SceneLoad.h"
 #include "engine/core/World.h"
 #include "flock/FlockTemplates.h"
+#include "scenes/LevelTemplates.h"
 #include "scenes/SceneBuilders.h"
 
 #include <string>

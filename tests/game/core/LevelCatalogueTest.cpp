@@ -2,12 +2,12 @@
 #include "core/GameController.h"
 #include "core/GeneratedLevel.h"
 #include "core/LevelData.h"
-#include "core/LevelTemplates.h"
 #include "core/PrefsKeys.h"
 #include "core/Zoning.h"
 #include "core/ZoningController.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TweenSystem.h"
+#include "scenes/LevelTemplates.h"
 #include "tests/game/core/GameFlowFixture.h"
 #include "tests/support/TempDirectory.h"
 

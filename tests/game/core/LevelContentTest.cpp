@@ -3,7 +3,6 @@
 
 #include "core/GameController.h"
 #include "core/LevelData.h"
-#include "core/LevelTemplates.h"
 #include "core/LevelsScriptableObject.h"
 #include "core/Runtime.h"
 #include "engine/core/Log.h"
@@ -16,8 +15,9 @@
 #include "flock/FishFlockController.h"
 #include "flock/FlockTemplates.h"
 #include "flock/TargetSphereController.h"
-#include "upgrades/UpgradeScriptableObject.h"
+#include "scenes/LevelTemplates.h"
 #include "tests/support/TempDirectory.h"
+#include "upgrades/UpgradeScriptableObject.h"
 
 #include <gtest/gtest.h>
 

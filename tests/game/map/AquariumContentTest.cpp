@@ -1,6 +1,5 @@
 #include "core/GameController.h"
 #include "core/LevelData.h"
-#include "core/LevelTemplates.h"
 #include "core/Runtime.h"
 #include "engine/core/World.h"
 #include "engine/storage/AssetDatabase.h"
@@ -8,6 +7,7 @@
 #include "map/AquariumFishKinds.h"
 #include "map/AquariumScreenBuilder.h"
 #include "map/TemplateShelf.h"
+#include "scenes/LevelTemplates.h"
 
 #include <gtest/gtest.h>
 

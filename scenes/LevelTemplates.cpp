@@ -1,4 +1,4 @@
-#include "core/LevelTemplates.h"
+#include "scenes/LevelTemplates.h"
 
 #include "core/GeneratedLevel.h"
 #include "core/LevelData.h"
