@@ -9,10 +9,13 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Types.h"
-#include "flock/FishFlockController.h"
 
 #include <string>
 #include <vector>
+
+namespace FishFlock {
+class FishFlockController;
+}
 
 namespace Brindle::Gameplay {
 

@@ -3,7 +3,6 @@
 #include "core/GameController.h"
 #include "engine/core/Log.h"
 #include "engine/storage/FieldReader.h"
-#include "scenes/LevelTemplates.h"
 
 #include <string>
 
@@ -49,7 +48,7 @@ void validateLevels(const sc::AssetDatabase& assets, std::vector<sc::AssetProble
     if (!assets.has(funnel.name)) continue;
     const std::string file = assets.fileOf(funnel.name);
     for (std::size_t i = 0; i < funnel.levelSet.size(); ++i)
-      if (assets.kindOf(funnel.levelSet[i]) != LevelTemplates::kLevelKind)
+      if (assets.kindOf(funnel.levelSet[i]) != LevelsScriptableObject::kLevelKind)
         problems.push_back({file, "levelSet[" + std::to_string(i) + "]",
                             "'" + funnel.levelSet[i] + "' is not a level of assets/levels/"});
     if (static_cast<int>(funnel.levelSet.size()) <= GameController::NumberOfTutorialLevels)

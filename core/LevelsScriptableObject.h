@@ -14,6 +14,8 @@ namespace Brindle::Gameplay {
 
 struct LevelsScriptableObject {
   static constexpr std::string_view kAssetName = "Levels";
+  // The kind of the assets under assets/levels/, one per level template.
+  static constexpr std::string_view kLevelKind = "levels";
 
   std::vector<LevelFunnelScriptableObject> levels;
 

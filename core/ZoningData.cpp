@@ -1,12 +1,12 @@
 #include "core/ZoningData.h"
 
 #include "core/DataSaveManager.h"
+#include "core/PointFields.h"
 #include "core/PrefsKeys.h"
 #include "core/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/storage/FieldReader.h"
 #include "engine/storage/JsonRecord.h"
-#include "scenes/LevelTemplates.h"
 
 namespace Brindle::Gameplay {
 
@@ -55,7 +55,7 @@ ZoningData ZoningData::Read(const sc::AssetDatabase& assets, std::string_view as
   sc::FieldReader place = asset.object("place");
   data.place.props = place.texts("props");
   data.place.radius = place.number("radius", data.place.radius, 0.0f);
-  data.place.propAreaCenter = LevelTemplates::ReadPoint(place, "propAreaCenter", data.place.propAreaCenter, problems);
+  data.place.propAreaCenter = ReadPoint(place, "propAreaCenter", data.place.propAreaCenter, problems);
   place.reportUnreadFields();
   asset.reportUnreadFields();
   return data;

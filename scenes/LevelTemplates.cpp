@@ -2,6 +2,7 @@
 
 #include "core/GeneratedLevel.h"
 #include "core/LevelData.h"
+#include "core/PointFields.h"
 #include "core/Zoning.h"
 #include "core/ZoningData.h"
 #include "engine/art/ArtPrefabs.h"
@@ -39,16 +40,12 @@ struct LevelLayout {
   std::vector<LevelTemplates::FlockPlacement> flocks;
 };
 
-std::string fieldPath(const sc::FieldReader& reader, std::string_view field) {
-  return reader.path().empty() ? std::string(field) : reader.path() + "." + std::string(field);
-}
-
 sc::Vec2 readRange(sc::FieldReader& reader, std::string_view field, sc::Vec2 fallback,
                    std::vector<sc::AssetProblem>& problems) {
   if (!reader.has(field)) return fallback;
   const std::vector<float> values = reader.numbers(field);
   if (values.size() != 2) {
-    problems.push_back({reader.file(), fieldPath(reader, field), "expected [from, to]"});
+    problems.push_back({reader.file(), FieldPath(reader, field), "expected [from, to]"});
     return fallback;
   }
   return {values[0], values[1]};
@@ -67,10 +64,10 @@ LevelLayout readLevel(const sc::AssetDatabase& assets, std::string_view name, st
       readRange(barrel, "verticalSpawnRange", level.energyBarrelCrossing.verticalSpawnRange, problems);
   level.energyBarrelCrossing.moveSpeed = barrel.number("moveSpeed", level.energyBarrelCrossing.moveSpeed, 0.1f);
   barrel.reportUnreadFields();
-  level.fishPositions = LevelTemplates::ReadPoints(asset, "fishPositionsInAquarium", problems);
-  level.fishScales = LevelTemplates::ReadPoints(asset, "fishScalesInAquarium", problems);
+  level.fishPositions = ReadPoints(asset, "fishPositionsInAquarium", problems);
+  level.fishScales = ReadPoints(asset, "fishScalesInAquarium", problems);
   if (asset.has("magnetSpawnPoint"))
-    level.magnetSpawnPoint = LevelTemplates::ReadPoint(asset, "magnetSpawnPoint", sc::Vec3(0.0f), problems);
+    level.magnetSpawnPoint = ReadPoint(asset, "magnetSpawnPoint", sc::Vec3(0.0f), problems);
   for (sc::FieldReader& entry : asset.objects("flocks"))
     level.flocks.push_back(LevelTemplates::ReadPlacement(entry, false, problems));
   for (sc::FieldReader& entry : asset.objects("rubbish"))
@@ -205,32 +202,6 @@ void logProblems(const std::vector<sc::AssetProblem>& problems) {
 }
 
 }  // namespace
-
-sc::Vec3 LevelTemplates::ReadPoint(sc::FieldReader& reader, std::string_view field, sc::Vec3 fallback,
-                                   std::vector<sc::AssetProblem>& problems) {
-  if (!reader.has(field)) return fallback;
-  const std::vector<float> values = reader.numbers(field);
-  if (values.size() != 3) {
-    problems.push_back({reader.file(), fieldPath(reader, field), "expected [x, y, z]"});
-    return fallback;
-  }
-  return {values[0], values[1], values[2]};
-}
-
-std::vector<sc::Vec3> LevelTemplates::ReadPoints(sc::FieldReader& reader, std::string_view field,
-                                                 std::vector<sc::AssetProblem>& problems) {
-  std::vector<sc::Vec3> points;
-  const nlohmann::ordered_json& list = reader.array(field);
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    const nlohmann::ordered_json& p = list[i];
-    if (!p.is_array() || p.size() != 3 || !p[0].is_number() || !p[1].is_number() || !p[2].is_number()) {
-      problems.push_back({reader.file(), fieldPath(reader, field) + "[" + std::to_string(i) + "]", "expected [x, y, z]"});
-      continue;
-    }
-    points.push_back({p[0].get<float>(), p[1].get<float>(), p[2].get<float>()});
-  }
-  return points;
-}
 
 LevelTemplates::FlockPlacement LevelTemplates::ReadPlacement(sc::FieldReader& entry, bool isRubbish,
                                                             std::vector<sc::AssetProblem>& problems) {

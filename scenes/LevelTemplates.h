@@ -18,6 +18,7 @@
 //   - every place of assets/zonings/ becomes the template its "prefab" names, with its props;
 //   - "GeneratedLevel", the root of the experienced-fisher variant's levels.
 
+#include "core/LevelsScriptableObject.h"
 #include "engine/math/Types.h"
 #include "engine/storage/AssetDatabase.h"
 #include "engine/storage/AssetProblem.h"
@@ -35,7 +36,7 @@ namespace Brindle::Gameplay {
 
 class LevelTemplates {
  public:
-  static constexpr std::string_view kLevelKind = "levels";
+  static constexpr std::string_view kLevelKind = LevelsScriptableObject::kLevelKind;
   static constexpr std::string_view kGeneratedLevelTemplate = "GeneratedLevel";
   // One character per target is stored, so a level offers at most this many.
   static constexpr std::size_t kMaxTargets = 18;
@@ -52,11 +53,6 @@ class LevelTemplates {
   // Faults of the data are logged.
   static void Register(sc::World& world, const sc::AssetDatabase& assets);
 
-  // A point written [x, y, z]; absent: fallback; anything else is reported and gives fallback.
-  static sc::Vec3 ReadPoint(sc::FieldReader& reader, std::string_view field, sc::Vec3 fallback,
-                            std::vector<sc::AssetProblem>& problems);
-  static std::vector<sc::Vec3> ReadPoints(sc::FieldReader& reader, std::string_view field,
-                                          std::vector<sc::AssetProblem>& problems);
   static FlockPlacement ReadPlacement(sc::FieldReader& entry, bool isRubbish, std::vector<sc::AssetProblem>& problems);
   // The distinct fish kinds the placed schools ask for, in target order (rubbish aside).
   static std::vector<std::string> FishTargetKinds(const sc::AssetDatabase& assets,
