@@ -11,7 +11,6 @@
 #include "services/PylonHandler.h"
 #include "services/sdk/PylonSdk.h"
 #include "ui/widgets/ScreenEvents.h"
-#include "upgrades/UpgradeUIController.h"
 
 namespace Brindle::UI {
 
@@ -103,7 +102,7 @@ void RV_NetTooSmallPopup::HandleVideoEnded(bool isSuccess) {
     backButtonHooked_ = true;
     return;
   }
-  UpgradeUIController::OnForceUpgradeNet.raise(targetNetSize);
+  if (forceUpgradeNet) forceUpgradeNet(targetNetSize);
   Hide();
   GameController::IsDuringGameplay(true);
 }

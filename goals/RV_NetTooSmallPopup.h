@@ -9,6 +9,8 @@
 #include "engine/core/Ref.h"
 #include "engine/tween/TweenHandle.h"
 
+#include <functional>
+
 namespace sc {
 class Button;
 class GameObject;
@@ -25,6 +27,9 @@ class RV_NetTooSmallPopup : public sc::Behaviour {
   sc::Ref<sc::GameObject> _content;
   sc::Ref<sc::Button> _requestVideoButton;
   sc::Ref<sc::Button> _noThanksButton;
+  // Raises the net to the level given once the video has been watched: the game interface has
+  // the upgrade panel force the net upgrade.
+  std::function<void(int)> forceUpgradeNet;
 
   // fishSize: the net level the fish needs; netSize: the net level now.
   void Show(int _FishSize, int _NetSize);

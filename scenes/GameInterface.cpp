@@ -10,6 +10,7 @@
 #include "goals/LevelCompleteScreen.h"
 #include "goals/OfferPopups.h"
 #include "goals/RV_CohortLevelCompleteController.h"
+#include "goals/RV_NetTooSmallPopup.h"
 #include "goals/RV_OutOfEnergyPanelController.h"
 #include "goals/TargetAmountControllerHUB.h"
 #include "goals/TargetsAmountController.h"
@@ -116,6 +117,7 @@ GameInterfaceParts buildGameInterface(sc::World& world) {
   screens._netTooSmallPopup = offers.netTooSmall;
   screens._rvNetTooSmallPopup = offers.netTooSmallOffer;
   screens._rvOutOfEnergyPopup = offers.outOfEnergy;
+  offers.netTooSmallOffer->forceUpgradeNet = [](int level) { UI::UpgradeUIController::OnForceUpgradeNet.raise(level); };
   screens.targetsPanels = targets;
   handUpgradePanels(upgrades, header, betweenLevels);
   levelComplete.header = header.hub;

@@ -31,6 +31,7 @@ class InterruptionOffersTest : public OfferFixture {
     }
     outOfEnergy = world.findObjectOfType<RV_OutOfEnergyPanelController>();
     netTooSmall = world.findObjectOfType<RV_NetTooSmallPopup>();
+    netTooSmall->forceUpgradeNet = [](int level) { Brindle::UI::UpgradeUIController::OnForceUpgradeNet.raise(level); };
     listen(RV_OutOfEnergyPanelController::OnRevived, [this] { ++revives; });
     listen(Brindle::UI::UpgradeUIController::OnForceUpgradeNet, [this](int level) { forcedNets.push_back(level); });
     listen(Brindle::UI::UIController::OnUIButtonClick, [this] { ++clicks; });

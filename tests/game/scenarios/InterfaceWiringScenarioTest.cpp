@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "goals/RV_CohortLevelCompleteController.h"
+#include "goals/RV_NetTooSmallPopup.h"
 #include "goals/RV_OutOfEnergyPanelController.h"
 #include "goals/TargetsAmountController.h"
 #include "map/Aquarium.h"
@@ -88,6 +89,8 @@ TEST_F(InterfaceWiringScenarioTest, EveryPanelIsHandedWhatItWorksWith) {
         {"level complete: the targets hub", levelComplete->targetsPanels.get() == screens->targetsPanels.get()},
         {"out of energy: the level flow", outOfEnergy->gameController.get() == game},
         {"aquarium: the go-fishing button's action", static_cast<bool>(aquarium->goFishing)},
+        {"net-too-small offer: the forced net upgrade",
+         screens->_rvNetTooSmallPopup && static_cast<bool>(screens->_rvNetTooSmallPopup->forceUpgradeNet)},
     };
     for (const auto& [what, ok] : handed) EXPECT_TRUE(ok) << what;
     for (const UpgradeUIController* panel : world.findObjectsOfType<UpgradeUIController>(true)) {
