@@ -1,7 +1,7 @@
 // The designer data: the game's own assets with one of them replaced by the input (or the input
 // added as a new asset), then every check `shoalcast validate` runs. The first byte picks the kind,
 // the second the asset of that kind.
-#include "data/DesignerDataValidation.h"
+#include "app/DesignerDataValidation.h"
 #include "engine/storage/AssetDatabase.h"
 #include "fuzz/FuzzSupport.h"
 

@@ -1,6 +1,6 @@
 // The --services file: any text gives a usable configuration.
 #include "fuzz/FuzzSupport.h"
-#include "services/ServicesConfig.h"
+#include "services/sdk/ServicesConfig.h"
 
 #include <cmath>
 
