@@ -62,30 +62,25 @@ std::vector<std::filesystem::path> AssetDatabase::findJsonFiles() {
 }
 
 void AssetDatabase::loadFile(const std::filesystem::path& relative) {
+  std::string file = (root_ / relative).generic_string();
   std::string contents;
   if (!readWholeFile(root_ / relative, contents)) {
-    report((root_ / relative).generic_string(), "cannot read the file");
+    report(file, "cannot read the file");
     return;
   }
-  add(relative, contents);
-}
-
-bool AssetDatabase::add(const std::filesystem::path& relative, std::string_view contents) {
-  std::string file = (root_ / relative).generic_string();
   nlohmann::ordered_json json;
   std::string parseError;
   if (!json_record::parse(contents, json, &parseError)) {
     report(file, "not valid JSON: " + parseError);
-    return false;
+    return;
   }
   std::string name = relative.stem().string();
   auto taken = assets_.find(name);
-  if (taken != assets_.end() && taken->second.file != file) {
+  if (taken != assets_.end()) {
     report(file, "asset name '" + name + "' is already used by " + taken->second.file + "; file skipped");
-    return false;
+    return;
   }
-  assets_.insert_or_assign(std::move(name), Asset{relative.parent_path().generic_string(), file, std::move(json)});
-  return true;
+  assets_.emplace(std::move(name), Asset{relative.parent_path().generic_string(), file, std::move(json)});
 }
 
 void AssetDatabase::report(std::string file, std::string message) {

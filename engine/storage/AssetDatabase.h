@@ -24,9 +24,6 @@ class AssetDatabase {
   // problem was found.
   bool load(const std::filesystem::path& rootDirectory);
   const std::filesystem::path& root() const { return root_; }
-  // Reads one asset from its text as if it were the file at relative (below the root); the same
-  // file read again replaces what it gave before. Returns false, and reports, when it was skipped.
-  bool add(const std::filesystem::path& relative, std::string_view contents);
 
   bool has(std::string_view name) const;
   // The parsed contents, or nullptr for an unknown name.
