@@ -67,7 +67,7 @@ float worthOf(const TargetSphereController& target, PlayerController& fisherman)
                     !(target.IsDiscoverable() && target.IsUndiscovered());
   if (!held) return rubbish ? 0.0f : kTooBigWorth;
   if (dynamic_cast<const EnergyBarrelController*>(&target)) {
-    const bool low = fisherman.currentEnergy < 2.0f * fisherman.InitialPlayerData().ThrowEnergyUse;
+    const bool low = fisherman.currentEnergy() < 2.0f * fisherman.InitialPlayerData().ThrowEnergyUse;
     return low ? kBarrelWorthWhenLow : kBarrelWorth;
   }
   if (stillToCatch(fisherman, target.gameObject().name()) > 0) return kOpenTargetWorth;
@@ -211,14 +211,14 @@ void AutoPlayer::startPull(World& world, const PlayerController& fisherman, Vec2
   pointer_ = spot;
   world.input().queuePointerDown(pointer_);
   fingerDown_ = true;
-  energyAtPull_ = fisherman.currentEnergy;
+  energyAtPull_ = fisherman.currentEnergy();
   pullDistance_ = glm::length(horizontal(net_->transform().position()) - horizontal(fisherman.NetStartPosition()));
   lastActivity_ = world.time().unscaledTime;
   enter(Phase::Pulling, lastActivity_);
 }
 
 void AutoPlayer::learnPullCost(const PlayerController& fisherman) {
-  const float spent = energyAtPull_ - fisherman.currentEnergy;
+  const float spent = energyAtPull_ - fisherman.currentEnergy();
   if (pullDistance_ < 1.0f || spent <= 0.0f) return;
   pullEnergyPerUnit_ += (spent / pullDistance_ - pullEnergyPerUnit_) * kBiasLearning;
 }

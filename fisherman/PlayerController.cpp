@@ -22,6 +22,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/tween/TweenSystem.h"
 #include "fisherman/NetTransformController.h"
+#include "flock/EnergyBarrelController.h"
 #include "flock/FishFlockController.h"
 #include "flock/FlockPredator.h"
 #include "flock/RubbishController.h"
@@ -56,9 +57,6 @@ bool walkingVariant() {
 
 sc::Vec3 moveFraction(sc::Vec3 from, sc::Vec3 to, float fraction) { return from + (to - from) * sc::clamp01(fraction); }
 
-// Ninety percent of the fish of a kind, rounded up, in whole numbers so no float error tips it.
-int ninetyPercentRoundedUp(int available) { return available <= 0 ? 0 : (available * 9 + 9) / 10; }
-
 }  // namespace
 
 // ------------------------------------------------------------------ derived values
@@ -85,8 +83,7 @@ sc::Vec3 PlayerController::fullCircleScale() const { return destinationCircleSta
 
 void PlayerController::OnCreate() {
   economyMultiplierFactor = initialPlayerData.economyMultiplier;
-  // Until the energy track is announced the fisherman starts each level with the base energy.
-  energyUpgradeValue = initialPlayerData.initialEnergy;
+  energy_.startWithBaseEnergy();
   connections_.push_back(GameController::OnLevelLoaded.subscribe([this](int index) { ListenLevelLoaded(index); }));
   connections_.push_back(GameController::OnLevelStarted.subscribe([this] { ListenLevelStarted(); }));
   connections_.push_back(GameController::OnLevelRestarted.subscribe([this] { ListenLevelRestarted(); }));
@@ -146,9 +143,7 @@ void PlayerController::handlePress(sc::Vec2 pointer) {
     startPulling();
   } else if (!net.IsThrowed()) {
     startClickPosition = pointer;
-    destinationClickPosition = inputOffset;
-    throwPredictVector = sc::Vec3(0.0f);
-    lastAimTime = world().time().time;
+    aim_.begin(inputOffset, world().time().time);
   }
 }
 
@@ -161,7 +156,7 @@ void PlayerController::handleHeld(sc::Vec2 pointer) {
       walkStep(pointer);
     else
       startWalkDrag(pointer);
-  } else if (inHand && aimInProgress() && world().time().time - lastAimTime >= minAimTimeToThrow) {
+  } else if (inHand && aimInProgress() && aim_.heldFor(world().time().time, minAimTimeToThrow)) {
     predictAim(pointer);
   } else if (net.IsInWater() && circle && flockPredator) {
     sc::Transform& circleTransform = circle->transform();
@@ -177,13 +172,13 @@ void PlayerController::handleRelease() {
   NetTransformController& net = *currentNet;
   sc::MeshRenderer* circle = destinationCircle.get();
   if (circle) circle->setEnabled(false);
-  destinationClickPosition = sc::Vec3(0.0f);
+  aim_.setOffset(sc::Vec3(0.0f));
   const sc::Vec3 full = fullCircleScale();
   if (isMoving) {
     endWalkDrag();
   } else if (net.IsInWater()) {
     stopPulling();
-  } else if (aimInProgress() && world().time().time - lastAimTime >= minAimTimeToThrow) {
+  } else if (aimInProgress() && aim_.heldFor(world().time().time, minAimTimeToThrow)) {
     const sc::Vec3 difference = (circle ? circle->transform().localScale() : full) - full;
     if (glm::dot(difference, difference) < kCircleScaleTolerance)
       throwNet();
@@ -194,48 +189,40 @@ void PlayerController::handleRelease() {
 }
 
 void PlayerController::predictAim(sc::Vec2 pointer) {
-  const sc::Vec2 drag = pointer - startClickPosition;
-  destinationClickPosition.x += drag.x * inputSensitivity;
-  destinationClickPosition.y += drag.y * inputSensitivity;
+  aim_.follow(pointer - startClickPosition, inputSensitivity, CurrentRopeLength(), walkingVariant());
   startClickPosition = pointer;
-
-  sc::Vec2 horizontal{destinationClickPosition.x, destinationClickPosition.y};
-  const float reach = CurrentRopeLength();
-  if (glm::length(horizontal) > reach) horizontal = glm::normalize(horizontal) * reach;
-  const float launchHeight = glm::length(horizontal);
-  const float forward = walkingVariant() ? horizontal.y : std::max(horizontal.y, 0.0f);
-  throwPredictVector = {horizontal.x, launchHeight, forward};
-  destinationClickPosition = {horizontal.x, forward, 0.0f};
 
   sc::TrajectoryPredictor* predictor = trajectoryPredictor.get();
   sc::MeshRenderer* circle = destinationCircle.get();
   if (!predictor || !circle) return;
-  const bool hit = predictor->predict(currentNet->transform().position(), throwPredictVector,
+  const bool hit = predictor->predict(currentNet->transform().position(), aim_.launchVelocity(),
                                       world().system<sc::PhysicsWorld>().gravity());
-  sc::Transform& circleTransform = circle->transform();
   if (walkingVariant()) {
     const sc::Collider* hitCollider = hit ? predictor->hit()->collider.get() : nullptr;
     if (!hitCollider || hitCollider->gameObject().hasTag("NetDisable")) {
-      circleTransform.setLocalScale(sc::Vec3(0.0f));
+      circle->transform().setLocalScale(sc::Vec3(0.0f));
       EnterWalkMode();
       return;
     }
     targetShown = true;
   }
+  placeCircle(hit);
+}
+
+// The circle sits where the arc meets the water and grows to full size, or shrinks away in the
+// hide zone. An arc that reaches no water shrinks it too: a net thrown there would never land.
+void PlayerController::placeCircle(bool hit) {
+  sc::MeshRenderer* circle = destinationCircle.get();
+  sc::Transform& circleTransform = circle->transform();
   if (hit) {
-    circleTransform.setPosition(predictor->hit()->point);
+    circleTransform.setPosition(trajectoryPredictor->hit()->point);
     if (!circle->enabled()) {
       circle->setEnabled(true);
       OnNetStartAiming.raise();
     }
   }
   const float fraction = world().time().deltaTime * resizeSpeed;
-  // An arc that reaches no water shrinks the circle like the hide zone: a net thrown there would
-  // never land.
-  const bool inHideZone = !hit || (horizontalHideRange.x < destinationClickPosition.x &&
-                                   destinationClickPosition.x < horizontalHideRange.y &&
-                                   verticalHideRange.x < destinationClickPosition.y &&
-                                   destinationClickPosition.y < verticalHideRange.y);
+  const bool inHideZone = !hit || aim_.offsetInside(horizontalHideRange, verticalHideRange);
   const sc::Vec3 before = circleTransform.localScale();
   circleTransform.setLocalScale(moveFraction(before, inHideZone ? sc::Vec3(0.0f) : fullCircleScale(), fraction));
   if (walkingVariant() && circleTransform.localScale().x <= 0.3f && before.x > 0.3f) {
@@ -248,17 +235,17 @@ void PlayerController::throwNet() {
   OnNetThrown.raise();
   const std::vector<sc::Vec3> points =
       trajectoryPredictor ? trajectoryPredictor->points() : std::vector<sc::Vec3>{};
-  currentNet->ThrowNet(throwPredictVector, points, CurrentThrowDuration());
+  currentNet->ThrowNet(aim_.launchVelocity(), points, CurrentThrowDuration());
   DecreaseEnergy(initialPlayerData.ThrowEnergyUse);
   if (sc::Animator* animator = _animator.get()) animator->setTrigger("Throw");
-  throwPredictVector = sc::Vec3(0.0f);
+  aim_.clearVelocity();
   startClickPosition = sc::Vec2(0.0f);
   if (sc::Transform* marker = aimObject.get()) marker->setLocalScale(sc::Vec3(0.0f));
 }
 
 void PlayerController::startPulling() {
   currentNet->StartPullTheNet();
-  startPullEnergy = currentEnergy;
+  energy_.startPull();
   setClothDamping(kClothDampingInWater);
   if (sc::Animator* animator = _animator.get()) animator->setBool("Pulling", true);
 }
@@ -386,19 +373,13 @@ void PlayerController::startWalkDrag(sc::Vec2 pointer) {
 }
 
 void PlayerController::walkStep(sc::Vec2 pointer) {
-  const sc::Vec3 offset{pointer.x - startClickPosition.x, 0.0f, pointer.y - startClickPosition.y};
-  moveTargetClickPosition = offset;
-  const float length = glm::length(offset);
+  const WalkDrag::Step step = walk_.follow(startClickPosition, pointer, deadZoneSize, joystickRadius);
   sc::Animator* animator = _animator.get();
-  if (length < deadZoneSize) {
-    if (animator) animator->setBool("Walking", false);
-    return;
-  }
-  if (animator) animator->setBool("Walking", true);
+  if (animator) animator->setBool("Walking", step.walking);
+  if (!step.walking) return;
   sc::Transform& self = transform();
-  const float heading = sc::signedAngle({0.0f, 0.0f, 1.0f}, self.forward() + offset, {0.0f, 1.0f, 0.0f});
-  const float speed = std::min(1.0f, length / (joystickRadius - deadZoneSize));
-  const sc::Vec3 position = self.position() + offset / length * world().time().deltaTime * speed * moveSpeed;
+  const float heading = walk_.heading(self.forward());
+  const sc::Vec3 position = self.position() + step.direction * world().time().deltaTime * step.speedFactor * moveSpeed;
   const sc::Vec3 angles = sc::eulerFromRotation(self.rotation());
   const sc::Quat rotation = sc::rotationFromEuler(angles.x, heading, angles.z);
   if (sc::RigidBody* rigidbody = body.get()) {
@@ -414,7 +395,7 @@ void PlayerController::walkStep(sc::Vec2 pointer) {
 void PlayerController::endWalkDrag() {
   if (sc::Animator* animator = _animator.get()) animator->setBool("Walking", false);
   startClickPosition = sc::Vec2(0.0f);
-  destinationClickPosition = inputOffset;
+  aim_.setOffset(inputOffset);
 }
 
 void PlayerController::bringRopeAndNetAlong() {
@@ -424,6 +405,10 @@ void PlayerController::bringRopeAndNetAlong() {
 }
 
 void PlayerController::ListenLevelStarted() {
+  levelStartHeard_ = true;
+  startedLevel_ = GameController::ThisLevel();
+  levelWon_ = false;
+  levelCompleted_ = false;
   if (RemoteConfigLoader::DynamicControlConfig.IsEnabled) EnterWalkMode();
 }
 
@@ -466,43 +451,43 @@ void PlayerController::raiseEnergyFraction(float fraction, bool animated) {
 }
 
 void PlayerController::DecreaseEnergy(float amount) {
-  currentEnergy -= amount;
-  if (currentEnergy < 0.0f) {
+  if (!energy_.spend(amount)) {
     if (NetTransformController* net = currentNet.get()) net->StopPullTheNet();
     raiseEnergyFraction(0.0f, false);
     GameController::OnLevelFail.raise();
     return;
   }
-  raiseEnergyFraction(currentEnergy / currentMaxEnergy(), true);
+  raiseEnergyFraction(energy_.fraction(), true);
 }
 
 void PlayerController::DecreaseEnergyByPulling() {
-  currentEnergy -= initialPlayerData.DragEnergyUsePerSecond * world().time().deltaTime;
-  if (currentEnergy > 0.0f) raiseEnergyFraction(currentEnergy / currentMaxEnergy(), false);
+  if (energy_.payForPull(world().time().deltaTime)) raiseEnergyFraction(energy_.fraction(), false);
 }
 
 void PlayerController::CheckIfHasEnergyForNextThrow() {
-  if (currentEnergy >= initialPlayerData.ThrowEnergyUse) return;
+  if (energy_.canAffordThrow()) return;
+  const LevelData* level = GameController::ThisLevel();
+  endAttemptForLackOfEnergy(level && level->IsBonus());
+}
+
+void PlayerController::endAttemptForLackOfEnergy(bool bonus) {
   if (NetTransformController* net = currentNet.get()) net->StopPullTheNet();
   raiseEnergyFraction(0.0f, false);
-  const LevelData* level = GameController::ThisLevel();
-  if (level && level->IsBonus())
+  if (bonus)
     GameController::OnLevelComplete.raise();
   else
     GameController::OnLevelFail.raise();
 }
 
 void PlayerController::AddEnergy(float value) {
-  currentEnergy += value;
-  raiseEnergyFraction(currentEnergy / currentMaxEnergy(), true);
+  energy_.add(value);
+  raiseEnergyFraction(energy_.fraction(), true);
   if (sc::ParticleEffect* particles = rewardedEnergyParticles.get()) particles->play();
 }
 
 void PlayerController::ListenEnergyUpgraded(float value, float allUpgradesSummary, bool) {
-  allUpgradeEnergySummary = allUpgradesSummary;
-  energyUpgradeValue = initialPlayerData.initialEnergy + value;
-  currentEnergy = energyUpgradeValue;
-  raiseEnergyFraction(energyUpgradeValue / currentMaxEnergy(), false);
+  energy_.upgrade(value, allUpgradesSummary);
+  raiseEnergyFraction(energy_.fraction(), false);
 }
 
 // ------------------------------------------------------------------ targets and level end
@@ -513,9 +498,10 @@ void PlayerController::ListenLevelLoaded(int) {
   tweens.killAllOf(transform());
   tweens.rotateTo(transform(), sc::identityRotation(), kTurnDuration);
   if (sc::Animator* animator = _animator.get()) animator->setBool("LevelCompleted", false);
+  winCheck_.kill();
   BuildTargets(levelTargetSources());
-  currentEnergy = energyUpgradeValue;
-  raiseEnergyFraction(energyUpgradeValue / currentMaxEnergy(), false);
+  energy_.refill();
+  raiseEnergyFraction(energy_.fraction(), false);
   isBlockedInput = false;
   if (RemoteConfigLoader::DynamicControlConfig.IsEnabled)
     if (const sc::GameObject* start = world().findObject(kDynamicControlStart))
@@ -563,44 +549,72 @@ std::vector<TargetSource> PlayerController::levelTargetSources() {
 }
 
 void PlayerController::BuildTargets(const std::vector<TargetSource>& sources) {
-  targetFishes.clear();
-  rubbishData.clear();
-  catchedFishes.clear();
-  const bool dynamicControl = RemoteConfigLoader::DynamicControlConfig.IsEnabled;
-  for (const TargetSource& source : sources) {
-    const int available = source.fishOfThisKind;
-    if (source.isRubbish) {
-      if (!rubbishData.contains(source.name))
-        rubbishData.add(source.name, {0, source.targetAmount, source.icon, source.isRare, false});
-    } else if (!source.isVisible) {
-      targetFishes.add(source.name, {available, 0, source.icon, false, true});
-    } else if (FishCounterData* existing = targetFishes.find(source.name)) {
-      if (!(dynamicControl && existing->amount > 0)) {
-        existing->amount += source.targetAmount;
-        existing->amountOfAvailableFishToCatch += available;
-      }
-    } else {
-      targetFishes.add(source.name, {available, source.targetAmount, source.icon, source.isRare, false});
-    }
-  }
-  const float multiplier = initialPlayerData.LevelLoopFishTargetMultiplier;
-  for (auto& [name, record] : targetFishes.entries()) {
-    const int loop = GameController::CalculateLoopIterationId(GameController::_currentUILevel, record.isRare);
-    const int growth = static_cast<int>(std::ceil(multiplier * static_cast<float>(record.amount) * static_cast<float>(loop)));
-    record.amount = std::clamp(record.amount + growth, 0, ninetyPercentRoundedUp(record.amountOfAvailableFishToCatch));
-  }
+  CatchBook::TargetRules rules;
+  rules.loop = GameController::CalculateLoopIterationId(GameController::_currentUILevel, false);
+  rules.rareLoop = GameController::CalculateLoopIterationId(GameController::_currentUILevel, true);
+  rules.loopMultiplier = initialPlayerData.LevelLoopFishTargetMultiplier;
+  rules.firstSchoolSetsTheTarget = RemoteConfigLoader::DynamicControlConfig.IsEnabled;
+  catchBook_.build(sources, rules);
 }
 
 void PlayerController::ListenBeforeNetPulledFromWater() {
   netPulledConnection_.disconnect();
+  const bool isCatched = currentNet && !currentNet->CatchedSphereControllers().empty();
+  const CatchReport report = reportCatch();
+  if (tallyCatch) scheduleWinCheck(tallyCatch(report));
+  stopAllRoutines();
+  startRoutine(settleCatch(isCatched));
+}
+
+CatchReport PlayerController::reportCatch() {
+  CatchReport report;
+  report.fishermanPosition = characterTransform()->position();
   NetTransformController* net = currentNet.get();
   const std::vector<sc::Ref<TargetSphereController>> caught =
       net ? net->CatchedSphereControllers() : std::vector<sc::Ref<TargetSphereController>>{};
   for (auto it = caught.rbegin(); it != caught.rend(); ++it)
-    if (const TargetSphereController* target = it->get()) ++catchedFishes[target->gameObject().name()];
-  if (tallyCatch) tallyCatch(RemoteConfigLoader::IdleArcadeConfig.IsEnabled);
-  stopAllRoutines();
-  startRoutine(settleCatch(!caught.empty()));
+    if (const TargetSphereController* target = it->get()) catchBook_.countCaught(target->gameObject().name());
+  std::vector<sc::Ref<sc::GameObject>> barrels;
+  for (const sc::Ref<TargetSphereController>& held : caught) {
+    const TargetSphereController* target = held.get();
+    if (!target) continue;
+    if (dynamic_cast<const EnergyBarrelController*>(target)) {
+      barrels.emplace_back(target->gameObject());
+      continue;
+    }
+    CaughtItem item;
+    item.name = target->gameObject().name();
+    item.isRubbish = dynamic_cast<const RubbishController*>(target) != nullptr;
+    const FishCounterData* kind = item.isRubbish ? catchBook_.rubbish().find(item.name) : catchBook_.targets().find(item.name);
+    if (kind) item.icon = kind->icon;
+    item.isRare = target->IsRare();
+    item.price = target->SellPrice();
+    report.items.push_back(std::move(item));
+  }
+  if (barrels.empty()) return report;
+  for (auto it = barrels.rbegin(); it != barrels.rend(); ++it)
+    if (sc::GameObject* barrel = it->get()) world().destroy(*barrel);
+  offerEnergyForBarrel();
+  return report;
+}
+
+void PlayerController::offerEnergyForBarrel() {
+  sc::Ref<PlayerController> self(this);
+  Kestrel::Distribution::PylonHandler::OnRewardedRequested.raise(
+      [self](bool success) {
+        if (PlayerController* player = self.get(); player && success)
+          player->AddEnergy(player->initialPlayerData.EnergyForRV());
+      },
+      "Energy barrel");
+}
+
+// A new pull's tally replaces the check of the one before.
+void PlayerController::scheduleWinCheck(float seconds) {
+  winCheck_.kill();
+  sc::Ref<PlayerController> self(this);
+  winCheck_ = world().system<sc::TweenSystem>().delayedCall(*this, seconds, [self] {
+    if (PlayerController* player = self.get()) player->CheckWinCondition();
+  });
 }
 
 sc::Routine PlayerController::settleCatch(bool isCatched) {
@@ -609,29 +623,33 @@ sc::Routine PlayerController::settleCatch(bool isCatched) {
 }
 
 void PlayerController::CheckWinCondition() {
+  if (!levelInPlay()) return;
   const LevelData* level = GameController::ThisLevel();
   const bool bonus = level && level->IsBonus();
-  bool allMet = true;
-  const auto& targets = targetFishes.entries();
-  for (std::size_t i = 0; i < targets.size(); ++i) {
-    const auto& [name, record] = targets[i];
-    const int position = static_cast<int>(i);
-    if (bonus) GameController::OnFishUnlocked.raise(position);
-    const auto caught = catchedFishes.find(name);
-    const bool everCaught = caught != catchedFishes.end();
-    const bool open = everCaught ? record.amount - caught->second > 0 : (record.amount > 0 || !record.isLocked);
-    if (open) {
-      isBlockedInput = false;
-      allMet = false;
-      continue;
-    }
-    if (everCaught && caught->second >= record.amount) GameController::OnFishUnlocked.raise(position);
+  const CatchBook::Verdict verdict = catchBook_.judge(bonus, netOutOnThrow(), energy_.canAffordThrow());
+  announceVerdict(verdict);
+  switch (verdict.outcome) {
+    case CatchBook::Outcome::GoOn:
+      return;
+    case CatchBook::Outcome::Failed:
+    case CatchBook::Outcome::BonusOver:
+      endAttemptForLackOfEnergy(verdict.outcome == CatchBook::Outcome::BonusOver);
+      return;
+    case CatchBook::Outcome::Won:
+      levelWon_ = true;
+      requestLevelEnd();
+      return;
   }
-  if (!targets.empty() && !allMet) {
-    // A net still out will bring its own catch and its own win check: that one decides.
-    if (!netOutOnThrow()) CheckIfHasEnergyForNextThrow();
-    return;
-  }
+}
+
+void PlayerController::announceVerdict(const CatchBook::Verdict& verdict) {
+  for (const int position : verdict.unlocked) GameController::OnFishUnlocked.raise(position);
+  if (verdict.anyOpen) isBlockedInput = false;
+}
+
+// Level number 1 completes at once; later ones store the progress and show the end-of-level
+// interstitial first. Input stays blocked meanwhile.
+void PlayerController::requestLevelEnd() {
   if (GameController::_currentUILevel == 1) {
     CompleteLevel();
     return;
@@ -653,9 +671,22 @@ bool PlayerController::netOutOnThrow() const {
   return net && (net->IsThrowed() || net->IsInWater());
 }
 
-void PlayerController::CompleteLevel() { GameController::OnLevelComplete.raise(); }
+// The level instance whose start was heard, as long as it is the one loaded: a check left over
+// from an earlier instance (restarted, or the level before) judges nothing.
+bool PlayerController::startedLevelIsLoaded() const {
+  return levelStartHeard_ && startedLevel_.get() == GameController::ThisLevel();
+}
+
+bool PlayerController::levelInPlay() const { return startedLevelIsLoaded() && !levelWon_; }
+
+void PlayerController::CompleteLevel() {
+  if (!startedLevelIsLoaded() || levelCompleted_) return;
+  GameController::OnLevelComplete.raise();
+}
 
 void PlayerController::ListenLevelCompleted() {
+  levelWon_ = true;
+  levelCompleted_ = true;
   if (sc::Animator* animator = _animator.get()) animator->setBool("LevelCompleted", true);
   sc::TweenSystem& tweens = world().system<sc::TweenSystem>();
   tweens.killAllOf(transform());

@@ -1,23 +1,33 @@
 #pragma once
 // The fisherman: one per game scene. One finger drives it during a level: a press starts an aim,
 // dragging moves the target circle over the water within the rope's reach, releasing throws the
-// net along the predicted arc, and pressing while the net is in the water pulls it back. It holds
-// the energy of the attempt, keeps the level's catch targets and counts, settles each catch when
-// the net comes back and decides after every pull whether the level is won, goes on or ends.
+// net along the predicted arc, and pressing while the net is in the water pulls it back. When the
+// net comes back the fisherman writes one catch report and hands it to the target panel's tally;
+// when the tally has had its time, the catch book's verdict says whether the level is won, goes on
+// or ends.
+//
+// It is the face the rest of the game talks to; the arithmetic lives in plain classes it feeds:
+// AimDrag (the aim offset and launch velocity), WalkDrag (the walking joystick), EnergyMeter (the
+// energy of the attempt) and CatchBook (targets, counts and the verdict).
 //
 // Energy: a throw costs ThrowEnergyUse and fails the level at once when it leaves the energy below
 // zero; pulling costs DragEnergyUsePerSecond and never ends anything by itself; after a pull, an
 // open target with less energy left than a throw costs ends the attempt (completed on a bonus
-// level, failed otherwise). The bar's full length is the energy after every upgrade is bought.
+// level, failed otherwise). A level completes once, and only while it is being played.
 
 #include "core/SingletonMB.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Types.h"
-#include "fisherman/CatchTable.h"
+#include "engine/tween/TweenHandle.h"
+#include "fisherman/AimDrag.h"
+#include "fisherman/CatchBook.h"
+#include "fisherman/CatchReport.h"
+#include "fisherman/EnergyMeter.h"
 #include "fisherman/InitialPlayerDataScriptableObject.h"
 #include "fisherman/TargetSource.h"
+#include "fisherman/WalkDrag.h"
 
 #include <functional>
 #include <map>
@@ -41,6 +51,7 @@ class FlockPredator;
 
 namespace Brindle::Gameplay {
 
+class LevelData;
 class NetTransformController;
 
 class PlayerController : public Kestrel::Pattern::SingletonMB<PlayerController> {
@@ -85,9 +96,10 @@ class PlayerController : public Kestrel::Pattern::SingletonMB<PlayerController> 
   sc::Vec2 horizontalHideRange{-1.5f, 1.5f};
   sc::Vec2 verticalHideRange{-1.0f, 2.0f};
   float resizeSpeed = 10.0f;
-  // The target panel's tally of a catch (it calls CheckWinCondition when done). Without a panel
-  // the win check follows as soon as the new net is in hand.
-  std::function<void(bool withoutMoney)> tallyCatch;
+  // The tally of a catch: it animates the report and answers how many seconds of game time it
+  // takes, after which the win check runs. Without a tally the win check follows as soon as the
+  // new net is in hand.
+  std::function<float(const CatchReport&)> tallyCatch;
 
   float inputSensitivity = 0.1f;
   float moveSpeed = 0.1f;
@@ -99,32 +111,35 @@ class PlayerController : public Kestrel::Pattern::SingletonMB<PlayerController> 
   float netUpgradeValue = 0.0f;
   float ropeUpgradeValue = 0.00001f;
   float speedUpgradeValue = 0.0f;
-  float energyUpgradeValue = 0.0f;
-  float allUpgradeEnergySummary = 0.0f;
   int currentNetUpgradeLevel = 0;
   int currentRopeUpgradeLevel = 0;
   int currentSpeedUpgradeLevel = 0;
+  float energyUpgradeValue() const { return energy_.levelStart(); }
+  float allUpgradeEnergySummary() const { return energy_.allLevelsSum(); }
 
   // --- run-time state ---
-  float currentEnergy = 0.0f;
   bool isMoving = false;
   bool moveTrigger = false;  // the walking set-up has been applied
   int currentWalkTrigger = 0;
-  sc::Vec3 moveTargetClickPosition{0.0f};
   bool targetShown = false;
   bool isBlockedInput = false;
-  double lastAimTime = 0.0;
   sc::Vec3 destinationCircleStartScale{1.0f};
+  // The finger's anchor in screen pixels: where a walk drag started, or the aim's last position;
+  // zero when no drag is in progress.
   sc::Vec2 startClickPosition{0.0f};
-  sc::Vec3 destinationClickPosition{0.0f};
-  sc::Vec3 throwPredictVector{0.0f};
-  float startPullEnergy = 0.0f;
+  float currentEnergy() const { return energy_.current(); }
+  void currentEnergy(float energy) { energy_.setCurrent(energy); }
+  float startPullEnergy() const { return energy_.atPullStart(); }
+  double lastAimTime() const { return aim_.startTime(); }
+  sc::Vec3 destinationClickPosition() const { return aim_.offset(); }
+  sc::Vec3 throwPredictVector() const { return aim_.launchVelocity(); }
+  sc::Vec3 moveTargetClickPosition() const { return walk_.offset(); }
 
   // --- derived values ---
   float CurrentNetSize() const { return initialPlayerData.initialNetSize + netUpgradeValue; }
   float CurrentRopeLength() const { return initialPlayerData.initialRopeLength + ropeUpgradeValue; }
   float CurrentThrowDuration() const;
-  float currentMaxEnergy() const { return initialPlayerData.initialEnergy + allUpgradeEnergySummary; }
+  float currentMaxEnergy() const { return energy_.max(); }
   sc::Vec3 NetStartPosition() const;
   const Data::InitialPlayerDataScriptableObject& InitialPlayerData() const { return initialPlayerData; }
   sc::RopeBody* Rope() const { return rope.get(); }
@@ -137,9 +152,9 @@ class PlayerController : public Kestrel::Pattern::SingletonMB<PlayerController> 
   int CurrentRopeUpgradeLevel() const { return currentRopeUpgradeLevel; }
   int CurrentSpeedUpgradeLevel() const { return currentSpeedUpgradeLevel; }
   NetTransformController* CurrentNet() const;
-  CatchTable& TargetFishes() { return targetFishes; }
-  CatchTable& RubbishData() { return rubbishData; }
-  std::map<std::string, int>& CatchedFishes() { return catchedFishes; }
+  CatchTable& TargetFishes() { return catchBook_.targets(); }
+  CatchTable& RubbishData() { return catchBook_.rubbish(); }
+  std::map<std::string, int>& CatchedFishes() { return catchBook_.caught(); }
 
   // --- aim and throw ---
   void UnlockInput() { isBlockedInput = false; }
@@ -156,13 +171,15 @@ class PlayerController : public Kestrel::Pattern::SingletonMB<PlayerController> 
   void DecreaseEnergyByPulling();
   void CheckIfHasEnergyForNextThrow();
   void AddEnergy(float value);
-  bool WillHaveEnergyForNextThrow() const { return currentEnergy >= initialPlayerData.ThrowEnergyUse; }
-  bool IsLastThrowEnergy() const { return currentEnergy <= initialPlayerData.ThrowEnergyUse; }
+  bool WillHaveEnergyForNextThrow() const { return energy_.canAffordThrow(); }
+  bool IsLastThrowEnergy() const { return energy_.isLastThrow(); }
   void ListenEnergyUpgraded(float value, float allUpgradesSummary, bool withFX);
 
   // --- catch bookkeeping and level end ---
   virtual void ListenLevelLoaded(int levelIndex);
   void ListenBeforeNetPulledFromWater();
+  // Judges the level after a pull's tally. A level that is not being played (not started yet,
+  // already ended, or won by an earlier check) is left as it is.
   void CheckWinCondition();
   void CompleteLevel();
   void ListenInterstitialCompletedAfterLevelComplete();
@@ -199,6 +216,7 @@ class PlayerController : public Kestrel::Pattern::SingletonMB<PlayerController> 
   void startPulling();
   void stopPulling();
   bool aimInProgress() const { return startClickPosition != sc::Vec2(0.0f); }
+  void placeCircle(bool hit);
   void setClothDamping(float damping);
   void subscribeToNet(NetTransformController& net);
   void unsubscribeFromNet();
@@ -206,16 +224,34 @@ class PlayerController : public Kestrel::Pattern::SingletonMB<PlayerController> 
   void ListenNetUpgraded(int level, float value, bool withFx);
   void ListenLevelRestarted();
   void replaceNet(bool isCatched, bool withDelay);
+  // The net's catch, counted in the book: fish and rubbish for the tally; barrels are taken out
+  // and offer their energy here.
+  CatchReport reportCatch();
+  void offerEnergyForBarrel();
+  void scheduleWinCheck(float seconds);
   sc::Routine settleCatch(bool isCatched);
   bool netOutOnThrow() const;
+  bool startedLevelIsLoaded() const;
+  bool levelInPlay() const;
+  void announceVerdict(const CatchBook::Verdict& verdict);
+  void endAttemptForLackOfEnergy(bool bonus);
+  void requestLevelEnd();
   // The entries of the current level's school profiles, in school order.
   std::vector<TargetSource> levelTargetSources();
   void raiseEnergyFraction(float fraction, bool animated);
   sc::Transform* characterTransform() const;
 
-  CatchTable targetFishes;
-  CatchTable rubbishData;
-  std::map<std::string, int> catchedFishes;
+  AimDrag aim_;
+  WalkDrag walk_;
+  EnergyMeter energy_{initialPlayerData};
+  CatchBook catchBook_;
+  // The level instance being played and how far its end has come: a win check found every target
+  // met (the end is under way), and the completion was announced.
+  bool levelStartHeard_ = false;
+  sc::Ref<LevelData> startedLevel_;
+  bool levelWon_ = false;
+  bool levelCompleted_ = false;
+  sc::TweenHandle winCheck_;
   sc::Ref<NetTransformController> currentNet;
   sc::Connection netPulledConnection_;
   sc::Connection netEnteredWaterConnection_;

@@ -4,7 +4,6 @@
 #include "core/RemoteConfigLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/tween/TweenSystem.h"
 #include "fisherman/PlayerController.h"
 #include "goals/TargetsAmountController.h"
 
@@ -24,8 +23,9 @@ void TargetAmountControllerHUB::OnCreate() {
 void TargetAmountControllerHUB::OnStart() {
   if (Gameplay::PlayerController* fisherman = Gameplay::PlayerController::Instance()) {
     sc::Ref<TargetAmountControllerHUB> self(this);
-    fisherman->tallyCatch = [self](bool withoutMoney) {
-      if (TargetAmountControllerHUB* hub = self.get()) hub->Tally(withoutMoney);
+    fisherman->tallyCatch = [self](const Gameplay::CatchReport& report) {
+      TargetAmountControllerHUB* hub = self.get();
+      return hub ? hub->Tally(report) : kNoPanelWinCheckDelay;
     };
     tallySet_ = true;
   }
@@ -43,18 +43,11 @@ void TargetAmountControllerHUB::SetPanelShown(bool shown) {
     if (TargetsPanel* p = panel.get()) p->gameObject().setActive(shown && p == chosen);
 }
 
-void TargetAmountControllerHUB::Tally(bool withoutMoney) {
+float TargetAmountControllerHUB::Tally(const Gameplay::CatchReport& report) {
   TargetsPanel* panel = TargetsAmountController();
-  if (!panel) {
-    world().system<sc::TweenSystem>().delayedCall(*this, kNoPanelWinCheckDelay, [] {
-      if (Gameplay::PlayerController* player = Gameplay::PlayerController::Instance()) player->CheckWinCondition();
-    });
-    return;
-  }
-  if (withoutMoney)
-    panel->VisualizeCathcedFishPickingWithoutMoney();
-  else
-    panel->VisualizeCathcedFishPicking();
+  if (!panel) return kNoPanelWinCheckDelay;
+  if (Gameplay::RemoteConfigLoader::IdleArcadeConfig.IsEnabled) return panel->VisualizeCathcedFishPickingWithoutMoney(report);
+  return panel->VisualizeCathcedFishPicking(report);
 }
 
 }  // namespace Brindle::UI

@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "fisherman/CatchReport.h"
 
 namespace Brindle::UI {
 
@@ -26,8 +27,9 @@ class TargetAmountControllerHUB : public sc::Behaviour {
   // As long as the tally of an empty catch lasts.
   static constexpr float kNoPanelWinCheckDelay = 0.4f;
 
-  // The panel in use tallies every catch; without one the win check follows after a moment.
-  void Tally(bool withoutMoney);
+  // The panel in use tallies every catch and answers how long that takes; without one the win
+  // check follows after a moment.
+  float Tally(const Gameplay::CatchReport& report);
 
  protected:
   void OnCreate() override;

@@ -9,8 +9,6 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Canvas.h"
-#include "fisherman/NetTransformController.h"
-#include "flock/EnergyBarrelController.h"
 #include "goals/CatchBucket.h"
 #include "goals/CatchIconSprite.h"
 #include "goals/TargetAmountControllerHUB.h"
@@ -68,7 +66,6 @@ void TargetsAmountController::OnStart() { moneyCounter(); }
 
 void TargetsAmountController::OnDestroy() {
   interstitialCompleted_.disconnect();
-  winCheck_.kill();
   // A celebration cut short must not leave the game paused.
   if (pausedByCelebration_) world().setTimeScale(1.0f);
   auto& tweens = world().system<sc::TweenSystem>();
@@ -159,11 +156,6 @@ FishTargetController* TargetsAmountController::cellWithIcon(const std::string& i
   return nullptr;
 }
 
-const std::string& TargetsAmountController::fishIcon(const std::string& name) {
-  const Gameplay::FishCounterData* record = fisherman() ? fisherman()->TargetFishes().find(name) : nullptr;
-  return record ? record->icon : kNoIcon;
-}
-
 const std::string& TargetsAmountController::rubbishIcon(const std::string& name) {
   const Gameplay::FishCounterData* record = fisherman() ? fisherman()->RubbishData().find(name) : nullptr;
   return record ? record->icon : kNoIcon;
@@ -173,10 +165,14 @@ const std::string& TargetsAmountController::rubbishIcon(const std::string& name)
 
 sc::Vec3 TargetsAmountController::fishermanScreenPoint() {
   const PlayerController* player = fisherman();
-  const sc::Camera* camera = sc::Camera::findMain(world());
-  if (!player || !camera) return transform().position();
+  if (!player) return transform().position();
   const sc::Transform* character = player->PlayerCharacter();
-  return flat(camera->worldToScreenPoint(character ? character->position() : player->transform().position()));
+  return screenPointOf(character ? character->position() : player->transform().position());
+}
+
+sc::Vec3 TargetsAmountController::screenPointOf(sc::Vec3 worldPosition) {
+  const sc::Camera* camera = sc::Camera::findMain(world());
+  return camera ? flat(camera->worldToScreenPoint(worldPosition)) : transform().position();
 }
 
 sc::GameObject* TargetsAmountController::spawnIcon(sc::GameObjectPool& pool, const sc::UiSprite& sprite,
@@ -216,87 +212,52 @@ void TargetsAmountController::punchTarget(sc::Transform& target) {
 
 // ------------------------------------------------------------------ the tally of a pull
 
-std::vector<TargetsAmountController::CaughtItem> TargetsAmountController::netCatch() {
-  std::vector<CaughtItem> items;
-  const PlayerController* player = fisherman();
-  const Gameplay::NetTransformController* net = player ? player->CurrentNet() : nullptr;
-  if (!net) return items;
-  for (const sc::Ref<Gameplay::TargetSphereController>& held : net->CatchedSphereControllers()) {
-    const Gameplay::TargetSphereController* target = held.get();
-    if (!target) continue;
-    CaughtItem item;
-    item.name = target->gameObject().name();
-    item.isRubbish = dynamic_cast<const Gameplay::RubbishController*>(target) != nullptr;
-    item.isBarrel = dynamic_cast<const Gameplay::EnergyBarrelController*>(target) != nullptr;
-    item.isRare = target->IsRare();
-    item.price = target->SellPrice();
-    item.object = target->gameObject();
-    items.push_back(std::move(item));
-  }
-  return items;
-}
-
-bool TargetsAmountController::removeBarrels(std::vector<CaughtItem>& items) {
-  std::vector<sc::Ref<sc::GameObject>> barrels;
-  for (const CaughtItem& item : items)
-    if (item.isBarrel) barrels.push_back(item.object);
-  if (barrels.empty()) return false;
-  std::erase_if(items, [](const CaughtItem& item) { return item.isBarrel; });
-  for (auto it = barrels.rbegin(); it != barrels.rend(); ++it)
-    if (sc::GameObject* barrel = it->get()) world().destroy(*barrel);
-  return true;
-}
-
-void TargetsAmountController::VisualizeCathcedFishPicking() {
-  std::vector<CaughtItem> items = netCatch();
-  if (removeBarrels(items)) OnEnergyBarrelPicked();
-  const int count = static_cast<int>(items.size());
-  const sc::Vec3 from = fishermanScreenPoint();
+float TargetsAmountController::VisualizeCathcedFishPicking(const Gameplay::CatchReport& report) {
+  const int count = static_cast<int>(report.items.size());
+  const sc::Vec3 from = screenPointOf(report.fishermanPosition);
   bool rareShown = false;
   for (int b = 0; b < count; ++b) {
-    const CaughtItem& item = items[static_cast<std::size_t>(b)];
+    const Gameplay::CaughtItem& item = report.items[static_cast<std::size_t>(b)];
     if (item.isRubbish) {
-      flyRubbish(item.name, from, fishFlyDelay * static_cast<float>(b));
+      flyRubbish(item.icon, from, fishFlyDelay * static_cast<float>(b));
       continue;
     }
-    FishTargetController* cell = cellWithIcon(fishIcon(item.name));
+    FishTargetController* cell = cellWithIcon(item.icon);
     const bool rareMoment = item.isRare && !(cell && cell->IsInterstitialWillBeRequested(1));
     sc::Ref<FishTargetController> cellRef(cell);
-    flyFish(item, cell, b, rareMoment, true, [cellRef] {
+    flyFish(item, cell, from, b, rareMoment, true, [cellRef] {
       if (FishTargetController* c = cellRef.get()) c->CatchedAmount(c->CatchedAmount() + 1);
     });
     rareShown = rareShown || rareMoment;
     currentLevelEarnedMoney = StatusMoneyController::AddedBalance(currentLevelEarnedMoney, item.price);
-    flyCoin(item.price, fishFlyDelay * static_cast<float>(b + count) + (rareShown ? rareMomentDelay() : 0.0f));
+    flyCoin(item.price, from, fishFlyDelay * static_cast<float>(b + count) + (rareShown ? rareMomentDelay() : 0.0f));
   }
-  scheduleWinCheck(fishFlyDelay * static_cast<float>(count + 2) * 2.0f + (rareShown ? rareMomentDelay() : 0.0f));
+  return fishFlyDelay * static_cast<float>(count + 2) * 2.0f + (rareShown ? rareMomentDelay() : 0.0f);
 }
 
-void TargetsAmountController::VisualizeCathcedFishPickingWithoutMoney() {
+float TargetsAmountController::VisualizeCathcedFishPickingWithoutMoney(const Gameplay::CatchReport& report) {
   auto* fishBucket = dynamic_cast<Gameplay::CatchBucket*>(bucket.get());
   if (!fishBucket && !warnedNoBucket_) {
     sc::log::warn("warning: the target panel has no bucket; fish are counted but stored nowhere");
     warnedNoBucket_ = true;
   }
   const int room = fishBucket ? fishBucket->MaxCapacity() - fishBucket->GetFishesCount() : INT32_MAX;
-  std::vector<CaughtItem> items = netCatch();
-  if (removeBarrels(items)) OnEnergyBarrelPicked();
-  const sc::Vec3 from = fishermanScreenPoint();
+  const sc::Vec3 from = screenPointOf(report.fishermanPosition);
   int tallied = 0;
   bool rareShown = false;
-  for (int b = 0; b < static_cast<int>(items.size()); ++b) {
-    const CaughtItem& item = items[static_cast<std::size_t>(b)];
+  for (int b = 0; b < static_cast<int>(report.items.size()); ++b) {
+    const Gameplay::CaughtItem& item = report.items[static_cast<std::size_t>(b)];
     if (item.isRubbish) {
-      flyRubbish(item.name, from, fishFlyDelay * static_cast<float>(b));
+      flyRubbish(item.icon, from, fishFlyDelay * static_cast<float>(b));
       continue;
     }
     if (tallied >= room) continue;
     ++tallied;
-    FishTargetController* cell = cellWithIcon(fishIcon(item.name));
+    FishTargetController* cell = cellWithIcon(item.icon);
     sc::Ref<FishTargetController> cellRef(cell);
     sc::Ref<sc::Behaviour> bucketRef = bucket;
     sc::Ref<TargetsAmountController> self(this);
-    flyFish(item, cell, b, item.isRare, false, [self, cellRef, bucketRef, name = item.name, price = item.price] {
+    flyFish(item, cell, from, b, item.isRare, false, [self, cellRef, bucketRef, name = item.name, price = item.price] {
       if (FishTargetController* c = cellRef.get()) c->CatchedAmount(c->CatchedAmount() + 1);
       TargetsAmountController* panel = self.get();
       if (!panel) return;
@@ -308,12 +269,12 @@ void TargetsAmountController::VisualizeCathcedFishPickingWithoutMoney() {
     });
     rareShown = rareShown || item.isRare;
   }
-  scheduleWinCheck(fishFlyDelay * static_cast<float>(tallied + 3) + (rareShown ? rareMomentDelay() : 0.0f));
+  return fishFlyDelay * static_cast<float>(tallied + 3) + (rareShown ? rareMomentDelay() : 0.0f);
 }
 
-void TargetsAmountController::flyRubbish(const std::string& name, sc::Vec3 from, float delay) {
+void TargetsAmountController::flyRubbish(const std::string& iconName, sc::Vec3 from, float delay) {
   TrashIconController* trash = trashIconController.get();
-  sc::GameObject* icon = spawnIcon(*catchImages_, CatchIconSprite(rubbishIcon(name)), from);
+  sc::GameObject* icon = spawnIcon(*catchImages_, CatchIconSprite(iconName), from);
   if (!icon) return;
   if (!trash) {
     // Nowhere to land: the piece still counts.
@@ -333,10 +294,10 @@ void TargetsAmountController::flyRubbish(const std::string& name, sc::Vec3 from,
   });
 }
 
-void TargetsAmountController::flyFish(const CaughtItem& item, FishTargetController* cell, int index, bool rareMoment,
-                                      bool underPanel, Landing counted) {
+void TargetsAmountController::flyFish(const Gameplay::CaughtItem& item, FishTargetController* cell, sc::Vec3 from,
+                                      int index, bool rareMoment, bool underPanel, Landing counted) {
   if (!cell) sc::log::warn("warning: no target cell shows \"{}\"; its icon is not flown", item.name);
-  sc::GameObject* icon = cell ? spawnIcon(*catchImages_, CatchIconSprite(cell->Icon()), fishermanScreenPoint()) : nullptr;
+  sc::GameObject* icon = cell ? spawnIcon(*catchImages_, CatchIconSprite(cell->Icon()), from) : nullptr;
   if (!icon) return;
   sc::Transform& cellIcon = cell->iconImage ? cell->iconImage->transform() : cell->transform();
   sc::Ref<TargetsAmountController> self(this);
@@ -394,13 +355,13 @@ void TargetsAmountController::playRareMoment(sc::GameObject& icon, sc::Transform
   });
 }
 
-void TargetsAmountController::flyCoin(int value, float delay) {
+void TargetsAmountController::flyCoin(int value, sc::Vec3 from, float delay) {
   StatusMoneyController* counter = moneyCounter();
   if (!counter) {
     sc::log::warn("warning: no money counter in the scene; {} coins are not paid", value);
     return;
   }
-  sc::GameObject* coin = spawnIcon(*coinImages_, kitSprite("Coin"), fishermanScreenPoint());
+  sc::GameObject* coin = spawnIcon(*coinImages_, kitSprite("Coin"), from);
   if (!coin) return;
   sc::Transform& destination = counter->MoneyStatusImage() ? counter->MoneyStatusImage()->transform() : counter->transform();
   sc::Ref<TargetsAmountController> self(this);
@@ -417,29 +378,6 @@ void TargetsAmountController::flyCoin(int value, float delay) {
   });
 }
 
-void TargetsAmountController::scheduleWinCheck(float seconds) {
-  winCheck_.kill();
-  sc::Ref<TargetsAmountController> self(this);
-  winCheck_ = world().system<sc::TweenSystem>().delayedCall(*this, seconds, [self] {
-    if (TargetsAmountController* panel = self.get()) panel->ListenAnimationCompleted();
-  });
-}
-
-void TargetsAmountController::ListenAnimationCompleted() {
-  if (PlayerController* player = fisherman()) player->CheckWinCondition();
-}
-
-void TargetsAmountController::OnEnergyBarrelPicked() {
-  sc::Ref<TargetsAmountController> self(this);
-  PylonHandler::OnRewardedRequested.raise(
-      [self](bool success) {
-        TargetsAmountController* panel = self.get();
-        PlayerController* player = panel ? panel->fisherman() : nullptr;
-        if (success && player) player->AddEnergy(player->InitialPlayerData().EnergyForRV());
-      },
-      "Energy barrel");
-}
-
 // ------------------------------------------------------------------ recycler and mission rewards
 
 void TargetsAmountController::VisualizeRubbishCaughtInRecycler(const std::vector<sc::Ref<Gameplay::RubbishController>>& rubbishes) {
@@ -447,17 +385,17 @@ void TargetsAmountController::VisualizeRubbishCaughtInRecycler(const std::vector
     Gameplay::RubbishController* rubbish = rubbishes[a].get();
     if (!rubbish) continue;
     rubbish->gameObject().setActive(false);
-    const sc::Camera* camera = sc::Camera::findMain(world());
-    const sc::Vec3 from =
-        camera ? flat(camera->worldToScreenPoint(rubbish->transform().position())) : fishermanScreenPoint();
-    flyRubbish(rubbish->gameObject().name(), from, fishFlyDelay * static_cast<float>(a));
+    const sc::Vec3 from = sc::Camera::findMain(world()) ? screenPointOf(rubbish->transform().position())
+                                                        : fishermanScreenPoint();
+    flyRubbish(rubbishIcon(rubbish->gameObject().name()), from, fishFlyDelay * static_cast<float>(a));
   }
 }
 
 void TargetsAmountController::ListenClaimRubbishMoney(int amount) {
   constexpr int coin = Data::kRewardCoinValue;
   if (amount < coin || !isPanelInUse()) return;
-  for (int i = 0; i < amount / coin; ++i) flyCoin(coin, fishFlyDelay * static_cast<float>(i));
+  const sc::Vec3 from = fishermanScreenPoint();
+  for (int i = 0; i < amount / coin; ++i) flyCoin(coin, from, fishFlyDelay * static_cast<float>(i));
 }
 
 // ------------------------------------------------------------------ celebrations

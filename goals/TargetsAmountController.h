@@ -1,12 +1,11 @@
 #pragma once
 // The target panel of a level: a row of target cells (ordinary and rare, taken from two pools at
-// every level start) and the tally that animates each catch onto them. When the net comes back,
-// every fish flies as an icon from the fisherman to its cell and counts there, and sends a coin
-// to the money counter that pays the fish's price as it lands; rubbish flies to the trash icon,
-// energy barrels vanish and offer a video for energy, and a rare fish first gets a moment of its
-// own in the middle of the screen. When the tally has had time to finish, the fisherman's win
-// check runs. A met target other than the last one pauses the game for a short celebration and
-// an interstitial.
+// every level start) and the tally that animates each catch onto them. The fisherman hands it the
+// report of what the net brought back: every fish flies as an icon from the fisherman to its cell
+// and counts there, and sends a coin to the money counter that pays the fish's price as it lands;
+// rubbish flies to the trash icon, and a rare fish first gets a moment of its own in the middle of
+// the screen. The tally answers how long it takes; the fisherman's win check follows then. A met
+// target other than the last one pauses the game for a short celebration and an interstitial.
 //
 // The same panel flies the rubbish the recycler collected at the level's end and pays rubbish
 // mission rewards as coins of ten. In the idle-arcade variant the tally fills the fisherman's
@@ -29,6 +28,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "fisherman/CatchReport.h"
 #include "fisherman/PlayerController.h"
 #include "flock/RubbishController.h"
 #include "goals/FishTargetController.h"
@@ -87,13 +87,12 @@ class TargetsAmountController : public sc::Behaviour {
   int CurrentLevelEarnedMoney() const { return currentLevelEarnedMoney; }
 
   void UpdateTargets();
-  void VisualizeCathcedFishPicking();
-  void VisualizeCathcedFishPickingWithoutMoney();
+  // Both answer the seconds of game time after which the tally is over and the win check is due.
+  float VisualizeCathcedFishPicking(const Gameplay::CatchReport& report);
+  float VisualizeCathcedFishPickingWithoutMoney(const Gameplay::CatchReport& report);
   void VisualizeRubbishCaughtInRecycler(const std::vector<sc::Ref<Gameplay::RubbishController>>& rubbishes);
   void ShowTargetCompleteForFS(const std::string& fishSprite);
   bool IsCurrentFishTargetTheLastCompleted() const;
-  void OnEnergyBarrelPicked();
-  void ListenAnimationCompleted();
   void ListenClaimRubbishMoney(int amount);
 
  protected:
@@ -102,24 +101,12 @@ class TargetsAmountController : public sc::Behaviour {
   void OnDestroy() override;
 
  private:
-  struct CaughtItem {
-    std::string name;
-    bool isRubbish = false;
-    bool isBarrel = false;
-    bool isRare = false;
-    int price = 0;
-    sc::Ref<sc::GameObject> object;
-  };
   using Landing = std::function<void()>;
 
   Gameplay::PlayerController* fisherman();
   StatusMoneyController* moneyCounter();
   bool isPanelInUse() const;
-  std::vector<CaughtItem> netCatch();
-  // Takes the barrels out of the catch and destroys them; true when there was one.
-  bool removeBarrels(std::vector<CaughtItem>& items);
   FishTargetController* cellWithIcon(const std::string& icon) const;
-  const std::string& fishIcon(const std::string& name);
   const std::string& rubbishIcon(const std::string& name);
   float rareMomentDelay() const { return 2.0f * punchDuration + rareFishDelay; }
 
@@ -128,17 +115,17 @@ class TargetsAmountController : public sc::Behaviour {
   void fitCellSize(FishTargetController& cell, int cellsInUse) const;
 
   sc::Vec3 fishermanScreenPoint();
+  sc::Vec3 screenPointOf(sc::Vec3 worldPosition);
   sc::GameObject* spawnIcon(sc::GameObjectPool& pool, const sc::UiSprite& sprite, sc::Vec3 screenPoint);
   void fly(sc::GameObject& icon, sc::Transform& target, float duration, float delay, Landing landed);
   void land(sc::GameObject& icon, sc::GameObjectPool& pool, sc::Transform& target);
   void punchTarget(sc::Transform& target);
 
-  void flyRubbish(const std::string& name, sc::Vec3 from, float delay);
-  void flyFish(const CaughtItem& item, FishTargetController* cell, int index, bool rareMoment, bool underPanel,
-               Landing counted);
+  void flyRubbish(const std::string& icon, sc::Vec3 from, float delay);
+  void flyFish(const Gameplay::CaughtItem& item, FishTargetController* cell, sc::Vec3 from, int index, bool rareMoment,
+               bool underPanel, Landing counted);
   void playRareMoment(sc::GameObject& icon, sc::Transform& cellIcon, float delay, Landing landed);
-  void flyCoin(int value, float delay);
-  void scheduleWinCheck(float seconds);
+  void flyCoin(int value, sc::Vec3 from, float delay);
 
   void showCelebrationLayer(std::string_view textKey, bool unscaled);
   void hideCelebrationLayer(bool unscaled);
@@ -149,7 +136,6 @@ class TargetsAmountController : public sc::Behaviour {
   int currentLevelEarnedMoney = 0;
   std::unique_ptr<sc::GameObjectPool> catchImages_;
   std::unique_ptr<sc::GameObjectPool> coinImages_;
-  sc::TweenHandle winCheck_;
   sc::Connection interstitialCompleted_;
   bool pausedByCelebration_ = false;
   bool warnedNoBucket_ = false;

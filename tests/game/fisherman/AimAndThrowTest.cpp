@@ -15,8 +15,9 @@ class AimAndThrowTest : public FishermanFixture {
  protected:
   AimAndThrowTest() : fisherman(FishermanRig()) {
     fisherman.initialPlayerData = data;
-    fisherman.currentEnergy = 10.0f;
+    fisherman.currentEnergy(10.0f);
     GameController::IsDuringGameplay(true);
+    GameController::OnLevelStarted.raise();
     runFrames(1);  // the first net is put in hand
     listen(PlayerController::OnNetThrown, [this] { ++throws; });
     listen(PlayerController::OnNetAbortAiming, [this] { ++aborts; });
@@ -45,19 +46,19 @@ class AimAndThrowTest : public FishermanFixture {
 
 TEST_F(AimAndThrowTest, AForwardDragIsClampedToTheRopeAndLaunchesAtFortyFiveDegrees) {
   drag({270, 300}, {270, 600}, 0.3f, false);
-  EXPECT_NEAR(fisherman.throwPredictVector.x, 0.0f, 1e-4f);
-  EXPECT_NEAR(fisherman.throwPredictVector.y, 12.0f, 1e-4f);
-  EXPECT_NEAR(fisherman.throwPredictVector.z, 12.0f, 1e-4f);
-  EXPECT_NEAR(fisherman.destinationClickPosition.y, 12.0f, 1e-4f);
+  EXPECT_NEAR(fisherman.throwPredictVector().x, 0.0f, 1e-4f);
+  EXPECT_NEAR(fisherman.throwPredictVector().y, 12.0f, 1e-4f);
+  EXPECT_NEAR(fisherman.throwPredictVector().z, 12.0f, 1e-4f);
+  EXPECT_NEAR(fisherman.destinationClickPosition().y, 12.0f, 1e-4f);
   EXPECT_TRUE(fisherman.destinationCircle->enabled());
 }
 
 TEST_F(AimAndThrowTest, DraggingBackwardsNeverAimsBehindTheFisherman) {
   drag({270, 600}, {300, 300}, 0.3f, false);
-  EXPECT_NEAR(fisherman.throwPredictVector.z, 0.0f, 1e-6f);
-  EXPECT_NEAR(fisherman.destinationClickPosition.y, 0.0f, 1e-6f);
+  EXPECT_NEAR(fisherman.throwPredictVector().z, 0.0f, 1e-6f);
+  EXPECT_NEAR(fisherman.destinationClickPosition().y, 0.0f, 1e-6f);
   // (3, -30) is clamped to the rope's 12 before the forward part is dropped.
-  EXPECT_NEAR(fisherman.destinationClickPosition.x, 3.0f * 12.0f / std::sqrt(909.0f), 1e-4f);
+  EXPECT_NEAR(fisherman.destinationClickPosition().x, 3.0f * 12.0f / std::sqrt(909.0f), 1e-4f);
 }
 
 TEST_F(AimAndThrowTest, ReleaseTooEarlyDoesNothingAndAShrunkCircleAbortsWithoutCost) {
@@ -69,14 +70,14 @@ TEST_F(AimAndThrowTest, ReleaseTooEarlyDoesNothingAndAShrunkCircleAbortsWithoutC
   drag({270, 300}, {270, 305}, 0.3f);  // an arc that comes down on the shore
   EXPECT_EQ(throws, 0);
   EXPECT_EQ(aborts, 2);
-  EXPECT_FLOAT_EQ(fisherman.currentEnergy, 10.0f);
+  EXPECT_FLOAT_EQ(fisherman.currentEnergy(), 10.0f);
   EXPECT_FALSE(net().IsThrowed());
 }
 
 TEST_F(AimAndThrowTest, AFullAimThrowsCostsEnergyAndIgnoresPressesInFlight) {
   drag({270, 300}, {270, 380}, 0.3f);
   EXPECT_EQ(throws, 1);
-  EXPECT_FLOAT_EQ(fisherman.currentEnergy, 8.0f);
+  EXPECT_FLOAT_EQ(fisherman.currentEnergy(), 8.0f);
   EXPECT_TRUE(net().IsThrowed());
   drag({270, 300}, {270, 380}, 0.3f);
   EXPECT_EQ(throws, 1);
@@ -94,7 +95,7 @@ TEST_F(AimAndThrowTest, TheNetLandsOnTheWaterAndIsPulledOnlyWhileHeld) {
   EXPECT_FALSE(net().IsPulling());
   const sc::Vec3 afterPull = net().transform().position();
   EXPECT_LT(glm::distance(afterPull, goal), glm::distance(landed, goal) - 0.5f);
-  EXPECT_LT(fisherman.currentEnergy, 8.0f);
+  EXPECT_LT(fisherman.currentEnergy(), 8.0f);
   runFrames(30);
   EXPECT_EQ(net().transform().position(), afterPull);
 }
@@ -128,7 +129,7 @@ TEST_F(AimAndThrowTest, AWinCheckWhileTheNextNetIsOutLeavesTheEnergyVerdictToTha
   cod.targetAmount = 2;
   cod.fishOfThisKind = 10;
   fisherman.BuildTargets({cod});
-  fisherman.currentEnergy = 3.0f;
+  fisherman.currentEnergy(3.0f);
   drag({270, 300}, {270, 380}, 0.3f);
   ASSERT_TRUE(net().IsThrowed());
   fisherman.CheckWinCondition();
@@ -140,6 +141,31 @@ TEST_F(AimAndThrowTest, AWinCheckWhileTheNextNetIsOutLeavesTheEnergyVerdictToTha
   EXPECT_FALSE(net().IsThrowed());
   EXPECT_EQ(fails, 1);
   EXPECT_EQ(completes, 0);
+}
+
+// A level with nothing to catch (as the first generated places were) is won by the check of an
+// earlier pull while the next net is being pulled. That net comes home after the level has ended:
+// its check must neither ask for a second end-of-level interstitial nor complete the level again,
+// which would complete the next one.
+TEST_F(AimAndThrowTest, ANetPulledHomeAfterTheLevelWasWonLeavesTheLevelWonOnce) {
+  GameController::_currentUILevel = 2;
+  fisherman.BuildTargets({});
+  drag({270, 300}, {270, 380}, 0.3f);
+  runFrames(90);
+  ASSERT_TRUE(net().IsInWater());
+  world.input().queuePointerDown({270, 300});
+  runFrames(5);
+  ASSERT_TRUE(net().IsPulling());
+  fisherman.CheckWinCondition();
+  Kestrel::Distribution::PylonHandler::OnInterstitialCompleted.raise();
+  ASSERT_EQ(completes, 1);
+  GameController::IsDuringGameplay(false);  // the level is over; the finger still holds the net
+  for (int second = 0; second < 10 && net().IsInWater(); ++second) runFrames(60);
+  runFrames(60);
+  ASSERT_FALSE(net().IsInWater()) << "the net came home";
+  Kestrel::Distribution::PylonHandler::OnInterstitialCompleted.raise();
+  EXPECT_EQ(interstitials, std::vector<std::string>{"End of level"});
+  EXPECT_EQ(completes, 1);
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ TEST_F(WinCheckTest, OnLevelOneMeetingEveryTargetCompletesWithoutAnInterstitial)
   enterLevel();
   playLevelNumber(1);
   fisherman.BuildTargets({fish("Cod", 2, 20), fish("Tuna", 1, 20)});
-  fisherman.currentEnergy = 10.0f;
+  fisherman.currentEnergy(10.0f);
   fisherman.CatchedFishes()["Cod"] = 2;
   fisherman.CheckWinCondition();
   EXPECT_EQ(completes, 0);
@@ -128,6 +128,29 @@ TEST_F(WinCheckTest, LaterLevelsStoreAndShowTheInterstitialBeforeCompleting) {
   EXPECT_EQ(completes, 1);
 }
 
+// Only the level instance whose start was heard is judged: one loaded but not started yet, or a
+// check left over from the instance before (a restart loads a new one), changes nothing.
+TEST_F(WinCheckTest, AWinCheckJudgesOnlyTheStartedLevelThatIsLoaded) {
+  PlayerController& fisherman = createFisherman();
+  playLevelNumber(2);
+  const auto loadMetLevel = [&] {
+    GameController::_thisLevel = world.createObject("Level").addComponent<Brindle::Gameplay::LevelData>();
+    fisherman.BuildTargets({fish("Cod", 1, 20)});
+    fisherman.CatchedFishes()["Cod"] = 1;
+  };
+  loadMetLevel();
+  fisherman.CheckWinCondition();  // loaded, never started
+  GameController::OnLevelStarted.raise();
+  loadMetLevel();  // restarted: a new instance, not started yet
+  fisherman.CheckWinCondition();
+  fisherman.CompleteLevel();
+  EXPECT_TRUE(interstitials.empty());
+  EXPECT_EQ(completes, 0);
+  GameController::OnLevelStarted.raise();
+  fisherman.CheckWinCondition();
+  EXPECT_EQ(interstitials, std::vector<std::string>{"End of level"});
+}
+
 TEST_F(WinCheckTest, TargetsOpenOrMetByCountAndLock) {
   struct Case {
     const char* what;
@@ -150,7 +173,7 @@ TEST_F(WinCheckTest, TargetsOpenOrMetByCountAndLock) {
     TargetSource source = fish("Cod", c.target, 20);
     source.isVisible = !c.locked;
     fisherman.BuildTargets({source});
-    fisherman.currentEnergy = 10.0f;
+    fisherman.currentEnergy(10.0f);
     if (c.caught >= 0) fisherman.CatchedFishes()["Cod"] = c.caught;
     fisherman.CheckWinCondition();
     EXPECT_EQ(completes, c.complete ? 1 : 0) << c.what;
@@ -163,7 +186,7 @@ TEST_F(WinCheckTest, MetTargetsAreReportedAndAnOpenOneReleasesTheInput) {
   enterLevel();
   playLevelNumber(1);
   fisherman.BuildTargets({fish("Cod", 1, 20), fish("Tuna", 2, 20), fish("Eel", 1, 20)});
-  fisherman.currentEnergy = 10.0f;
+  fisherman.currentEnergy(10.0f);
   fisherman.CatchedFishes()["Cod"] = 1;
   fisherman.CatchedFishes()["Eel"] = 4;
   fisherman.isBlockedInput = true;
@@ -177,7 +200,7 @@ TEST_F(WinCheckTest, OnABonusLevelEveryCheckReportsEveryTarget) {
   enterLevel(true);
   playLevelNumber(1);
   fisherman.BuildTargets({fish("Cod", 1, 20), fish("Tuna", 2, 20)});
-  fisherman.currentEnergy = 10.0f;
+  fisherman.currentEnergy(10.0f);
   fisherman.CheckWinCondition();
   fisherman.CheckWinCondition();
   EXPECT_EQ(unlocked, (std::vector<int>{0, 1, 0, 1}));
@@ -190,7 +213,7 @@ TEST_F(WinCheckTest, AnOpenTargetWithoutEnergyForAThrowEndsTheAttempt) {
     enterLevel(bonus);
     playLevelNumber(1);
     fisherman.BuildTargets({fish("Cod", 3, 20)});
-    fisherman.currentEnergy = 1.0f;
+    fisherman.currentEnergy(1.0f);
     fisherman.CheckWinCondition();
     EXPECT_EQ(fails, bonus ? 0 : 1) << "bonus " << bonus;
     EXPECT_EQ(completes, bonus ? 1 : 0) << "bonus " << bonus;

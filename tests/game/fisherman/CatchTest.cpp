@@ -35,7 +35,7 @@ class CatchTest : public FishermanFixture {
  protected:
   CatchTest() : fisherman(Brindle::Gameplay::FishermanRig::Build(world, assets)) {
     fisherman.initialPlayerData = data;
-    fisherman.currentEnergy = 10.0f;
+    fisherman.currentEnergy(10.0f);
     GameController::IsDuringGameplay(true);
     runFrames(1);
     listen(NetTransformController::OnTooBigFish, [this](int required, int level) { tooBig.emplace_back(required, level); });

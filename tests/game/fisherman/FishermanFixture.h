@@ -64,11 +64,12 @@ class FishermanFixture : public ::testing::Test {
     return fisherman;
   }
 
-  // A level root that GameController::ThisLevel reports, as a loaded level would be.
+  // A level root that GameController::ThisLevel reports, as a loaded and started level would be.
   Brindle::Gameplay::LevelData& enterLevel(bool bonus = false) {
     auto& level = world.createObject("Level").addComponent<Brindle::Gameplay::LevelData>();
     level.isBonus = bonus;
     GameController::_thisLevel = level;
+    GameController::OnLevelStarted.raise();
     return level;
   }
 

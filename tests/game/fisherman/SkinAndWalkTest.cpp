@@ -19,7 +19,7 @@ class SkinAndWalkTest : public FishermanFixture {
  protected:
   SkinAndWalkTest() : fisherman(Brindle::Gameplay::FishermanRig::Build(world, assets)) {
     fisherman.initialPlayerData = data;
-    fisherman.currentEnergy = 10.0f;
+    fisherman.currentEnergy(10.0f);
     // Skins from the art kit's figure in other clothes.
     for (const char* skin : {"Skin0", "Skin1"})
       world.templates().add(skin, [skin](sc::World& w, sc::Transform* parent) -> sc::GameObject& {

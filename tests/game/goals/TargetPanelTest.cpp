@@ -136,7 +136,7 @@ TEST_F(TargetPanelTest, NoCelebrationWithoutAnInterstitialToShowOrEnergyForTheNe
          {}, true, false});
     runFrames(2);
     startLevel({fishTarget("Cod", 1), fishTarget("Tuna", 1)});
-    fisherman->currentEnergy = c.energy;
+    fisherman->currentEnergy(c.energy);
     cell(0).CatchedAmount(1);
     EXPECT_EQ(world.time().timeScale == 0.0f, c.celebrates) << c.what;
     Kestrel::Distribution::PylonHandler::OnInterstitialCompleted.raise();

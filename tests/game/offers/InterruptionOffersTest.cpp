@@ -69,14 +69,14 @@ TEST_F(InterruptionOffersTest, TheReviveIsOfferedOncePerAttemptAndAgainAfterANew
   EXPECT_EQ(outOfEnergy->_description->text(), Localization::GetTranslation(Keys::RvReviveCopy));
   EXPECT_TRUE(outOfEnergy->requestVideoButton->interactable());
 
-  const float energyBefore = fisherman->currentEnergy;
+  const float energyBefore = fisherman->currentEnergy();
   outOfEnergy->RequestVideo();
   ASSERT_EQ(videos.size(), 1u);
   EXPECT_EQ(videos.back().placement, "Revive");
   answerVideo(true);
   EXPECT_EQ(revives, 1);
   EXPECT_FALSE(outOfEnergy->IsShown());
-  EXPECT_FLOAT_EQ(fisherman->currentEnergy, energyBefore + outOfEnergy->EnergyIncreaseAmount());
+  EXPECT_FLOAT_EQ(fisherman->currentEnergy(), energyBefore + outOfEnergy->EnergyIncreaseAmount());
   EXPECT_GT(outOfEnergy->EnergyIncreaseAmount(), 0.0f);
   EXPECT_TRUE(GameController::IsDuringGameplay());
   EXPECT_FALSE(GameController::LevelFinished);
@@ -106,7 +106,7 @@ TEST_F(InterruptionOffersTest, AWinThatFollowsTheFailureClosesTheRevive) {
 
 TEST_F(InterruptionOffersTest, AFailedReviveVideoLeavesThePanelOpenWithItsButtons) {
   failForLackOfEnergy();
-  const float energyBefore = fisherman->currentEnergy;
+  const float energyBefore = fisherman->currentEnergy();
   outOfEnergy->RequestVideo();
   EXPECT_FALSE(outOfEnergy->requestVideoButton->interactable()) << "asked twice while the video plays";
   outOfEnergy->LeaveForUpgrades();
@@ -117,7 +117,7 @@ TEST_F(InterruptionOffersTest, AFailedReviveVideoLeavesThePanelOpenWithItsButton
   EXPECT_TRUE(shown(outOfEnergy->skipRewardButton.get()));
   EXPECT_TRUE(outOfEnergy->requestVideoButton->interactable());
   EXPECT_EQ(revives, 0);
-  EXPECT_FLOAT_EQ(fisherman->currentEnergy, energyBefore);
+  EXPECT_FLOAT_EQ(fisherman->currentEnergy(), energyBefore);
   EXPECT_TRUE(GameController::LevelFinished);
 }
 

@@ -111,7 +111,7 @@ class FishingScenarioTest : public ::testing::Test {
           PlayerController* fisherman = PlayerController::Instance();
           const auto& hit = fisherman->trajectoryPredictor->hit();
           if (hit) run.predictedLanding = hit->point;
-          run.launchVelocity = fisherman->throwPredictVector;
+          run.launchVelocity = fisherman->throwPredictVector();
           if (hit && onThrown) onThrown(world, hit->point);
         }));
         connections.emplace_back(NetTransformController::OnTooBigFish.subscribe(
@@ -119,7 +119,7 @@ class FishingScenarioTest : public ::testing::Test {
         connections.emplace_back(NetTransformController::OnNetHitWater.subscribe([&run, &world] {
           run.landing = PlayerController::Instance()->CurrentNet()->transform().position();
           run.landingTime = world.time().time;
-          run.energyAfterThrow = PlayerController::Instance()->currentEnergy;
+          run.energyAfterThrow = PlayerController::Instance()->currentEnergy();
         }));
         connections.emplace_back(GameController::OnNetEnteredWater.subscribe([&run] {
           for (const auto& held : PlayerController::Instance()->CurrentNet()->CatchedSphereControllers())
@@ -199,7 +199,7 @@ TEST_F(FishingScenarioTest, AReleaseBeforeTheMinimumAimTimeThrowsNothing) {
 TEST_F(FishingScenarioTest, AThrowThatLeavesTheEnergyBelowZeroFailsTheLevel) {
   // Set as the throw begins: the level's start refills the energy to what the upgrades allow.
   const FishingRun run = play(kThrowAndPull, {}, false,
-                              [](sc::World&, sc::Vec3) { PlayerController::Instance()->currentEnergy = 1.0f; });
+                              [](sc::World&, sc::Vec3) { PlayerController::Instance()->currentEnergy(1.0f); });
   EXPECT_EQ(run.throws, 1);
   EXPECT_EQ(run.fails, 1);
   EXPECT_EQ(run.completes, 0);
@@ -218,7 +218,7 @@ TEST_F(FishingScenarioTest, RunningOutOfEnergyWithATargetOpenFailsANormalLevelAn
         kThrowAndPull,
         [](PlayerController& fisherman) {
           addOpenTarget(fisherman);
-          fisherman.currentEnergy = 3.0f;
+          fisherman.currentEnergy(3.0f);
         },
         true);
     EXPECT_EQ(run.netsBack, 1) << "level " << c.levelNumber;
