@@ -2,6 +2,7 @@
 // Scene changes asked for by the interface's controls, and the choice of the game scene at the end
 // of start-up.
 
+#include "core/GameVariant.h"
 #include "engine/core/Behaviour.h"
 
 #include <string>
@@ -20,8 +21,8 @@ class SceneLoad : public sc::Behaviour {
   // Loads the named scene at the end of the frame.
   void LoadScene(const std::string& name);
 
-  // The idle-arcade variant wins over dynamic control; neither flag: "Main".
-  static std::string_view GameSceneName();
+  // The game scene of a variant.
+  static std::string_view GameSceneName(GameVariant variant);
 };
 
 }  // namespace Brindle::Gameplay

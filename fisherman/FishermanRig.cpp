@@ -77,7 +77,7 @@ sc::ParticleEffect& addSparkles(sc::World& world, sc::Transform& fisherman, cons
 
 }  // namespace
 
-PlayerController& FishermanRig::Build(sc::World& world, const sc::AssetDatabase& assets) {
+PlayerController& FishermanRig::Build(sc::World& world, const sc::AssetDatabase& assets, AddFisherman add) {
   if (!world.templates().has("Net")) NetTransformController::RegisterTemplate(world);
   buildWater(world);
 
@@ -106,7 +106,7 @@ PlayerController& FishermanRig::Build(sc::World& world, const sc::AssetDatabase&
   predictor.setTriggers(sc::QueryTriggers::Collide);
   predictor.setMaxTime(kPredictionSeconds);
 
-  PlayerController& fisherman = root.addComponent<PlayerController>();
+  PlayerController& fisherman = add ? add(root) : root.addComponent<PlayerController>();
   fisherman.initialPlayerData = Data::InitialPlayerDataScriptableObject::Load(assets);
   fisherman.clothSolver = solver.transform();
   fisherman.trajectoryPredictor = predictor;

@@ -8,6 +8,7 @@
 #include "engine/storage/AssetDatabase.h"
 
 namespace sc {
+class GameObject;
 class World;
 }
 
@@ -23,7 +24,11 @@ class FishermanRig {
   // enough to show above the upgrade panel that hides him on the upgrade screen.
   static constexpr sc::Vec3 kSparklesOffset{0.0f, 2.6f, 1.5f};
 
-  static PlayerController& Build(sc::World& world, const sc::AssetDatabase& assets);
+  // Puts the fisherman's behaviour on his object: a game variant's own fisherman, or by default
+  // the one on the beach.
+  using AddFisherman = PlayerController& (*)(sc::GameObject& fisherman);
+
+  static PlayerController& Build(sc::World& world, const sc::AssetDatabase& assets, AddFisherman add = nullptr);
 };
 
 }  // namespace Brindle::Gameplay

@@ -11,7 +11,6 @@
 #include "engine/math/MathUtil.h"
 #include "engine/math/Rotation.h"
 #include "engine/physics/ClothBody.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/TrajectoryPredictor.h"
 #include "engine/render/Animator.h"
@@ -49,11 +48,6 @@ constexpr float kFleeRadiusNetInWater = 6.0f;
 // Walking may neither lift nor tip the body; casting freezes it.
 constexpr int kWalkingConstraints = sc::RigidBody::kLockPositionY | sc::RigidBody::kLockRotation;
 constexpr int kCastingConstraints = sc::RigidBody::kLockAll;
-constexpr const char* kDynamicControlStart = "playerPosition";
-
-bool walkingVariant() {
-  return RemoteConfigLoader::IdleArcadeConfig.IsEnabled || RemoteConfigLoader::DynamicControlConfig.IsEnabled;
-}
 
 sc::Vec3 moveFraction(sc::Vec3 from, sc::Vec3 to, float fraction) { return from + (to - from) * sc::clamp01(fraction); }
 
@@ -189,7 +183,7 @@ void PlayerController::handleRelease() {
 }
 
 void PlayerController::predictAim(sc::Vec2 pointer) {
-  aim_.follow(pointer - startClickPosition, inputSensitivity, CurrentRopeLength(), walkingVariant());
+  aim_.follow(pointer - startClickPosition, inputSensitivity, CurrentRopeLength(), aimsBehind());
   startClickPosition = pointer;
 
   sc::TrajectoryPredictor* predictor = trajectoryPredictor.get();
@@ -197,15 +191,7 @@ void PlayerController::predictAim(sc::Vec2 pointer) {
   if (!predictor || !circle) return;
   const bool hit = predictor->predict(currentNet->transform().position(), aim_.launchVelocity(),
                                       world().system<sc::PhysicsWorld>().gravity());
-  if (walkingVariant()) {
-    const sc::Collider* hitCollider = hit ? predictor->hit()->collider.get() : nullptr;
-    if (!hitCollider || hitCollider->gameObject().hasTag("NetDisable")) {
-      circle->transform().setLocalScale(sc::Vec3(0.0f));
-      EnterWalkMode();
-      return;
-    }
-    targetShown = true;
-  }
+  if (givesUpAim(hit)) return;
   placeCircle(hit);
 }
 
@@ -225,10 +211,7 @@ void PlayerController::placeCircle(bool hit) {
   const bool inHideZone = !hit || aim_.offsetInside(horizontalHideRange, verticalHideRange);
   const sc::Vec3 before = circleTransform.localScale();
   circleTransform.setLocalScale(moveFraction(before, inHideZone ? sc::Vec3(0.0f) : fullCircleScale(), fraction));
-  if (walkingVariant() && circleTransform.localScale().x <= 0.3f && before.x > 0.3f) {
-    circle->setEnabled(false);
-    EnterWalkMode();
-  }
+  circleResized(before.x, circleTransform.localScale().x);
 }
 
 void PlayerController::throwNet() {
@@ -409,7 +392,6 @@ void PlayerController::ListenLevelStarted() {
   startedLevel_ = GameController::ThisLevel();
   levelWon_ = false;
   levelCompleted_ = false;
-  if (RemoteConfigLoader::DynamicControlConfig.IsEnabled) EnterWalkMode();
 }
 
 // ------------------------------------------------------------------ skin
@@ -503,9 +485,6 @@ void PlayerController::ListenLevelLoaded(int) {
   energy_.refill();
   raiseEnergyFraction(energy_.fraction(), false);
   isBlockedInput = false;
-  if (RemoteConfigLoader::DynamicControlConfig.IsEnabled)
-    if (const sc::GameObject* start = world().findObject(kDynamicControlStart))
-      transform().setPosition(start->transform().position());
 }
 
 std::vector<TargetSource> PlayerController::levelTargetSources() {
@@ -553,7 +532,7 @@ void PlayerController::BuildTargets(const std::vector<TargetSource>& sources) {
   rules.loop = GameController::CalculateLoopIterationId(GameController::_currentUILevel, false);
   rules.rareLoop = GameController::CalculateLoopIterationId(GameController::_currentUILevel, true);
   rules.loopMultiplier = initialPlayerData.LevelLoopFishTargetMultiplier;
-  rules.firstSchoolSetsTheTarget = RemoteConfigLoader::DynamicControlConfig.IsEnabled;
+  rules.firstSchoolSetsTheTarget = firstSchoolSetsTheTarget();
   catchBook_.build(sources, rules);
 }
 

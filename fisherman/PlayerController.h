@@ -198,6 +198,16 @@ class PlayerController : public Kestrel::Pattern::SingletonMB<PlayerController> 
   void OnUpdate() override;
   void OnDestroySpecific() override;
 
+  // What a walking variant (under variants/) changes; the fisherman on the beach does none of it.
+  // He may aim behind himself.
+  virtual bool aimsBehind() const { return false; }
+  // Told where the aim's arc ends (hit: it met a collider); true when the aim is given up.
+  virtual bool givesUpAim(bool /*hit*/) { return false; }
+  // Told the circle's x scale before and after this frame's resize.
+  virtual void circleResized(float /*before*/, float /*after*/) {}
+  // A kind carried by several schools asks for the first school's amount only.
+  virtual bool firstSchoolSetsTheTarget() const { return false; }
+
  private:
   // Walking (idle-arcade and dynamic-control variants): the set-up applied or taken back when the
   // mode changes, and the floating joystick's drag.

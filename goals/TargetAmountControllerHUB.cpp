@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "fisherman/PlayerController.h"
+#include "goals/CatchTally.h"
 #include "goals/TargetsAmountController.h"
 
 namespace Brindle::UI {
@@ -46,7 +47,7 @@ void TargetAmountControllerHUB::SetPanelShown(bool shown) {
 float TargetAmountControllerHUB::Tally(const Gameplay::CatchReport& report) {
   TargetsPanel* panel = TargetsAmountController();
   if (!panel) return kNoPanelWinCheckDelay;
-  if (Gameplay::RemoteConfigLoader::IdleArcadeConfig.IsEnabled) return panel->VisualizeCathcedFishPickingWithoutMoney(report);
+  if (auto* tally = dynamic_cast<CatchTally*>(variantTally.get())) return tally->Tally(*panel, report);
   return panel->VisualizeCathcedFishPicking(report);
 }
 

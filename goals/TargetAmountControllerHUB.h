@@ -19,6 +19,8 @@ class TargetAmountControllerHUB : public sc::Behaviour {
   // --- scene layout ---
   sc::Ref<TargetsPanel> m_UiController;
   sc::Ref<TargetsPanel> m_UiControllerNew;
+  // A game variant's own tally (a behaviour implementing CatchTally); none: the panel's.
+  sc::Ref<sc::Behaviour> variantTally;
 
   // The layout in use.
   TargetsPanel* TargetsAmountController() const;

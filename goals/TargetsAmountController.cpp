@@ -9,7 +9,6 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Canvas.h"
-#include "goals/CatchBucket.h"
 #include "goals/CatchIconSprite.h"
 #include "goals/TargetAmountControllerHUB.h"
 #include "services/PylonHandler.h"
@@ -229,47 +228,14 @@ float TargetsAmountController::VisualizeCathcedFishPicking(const Gameplay::Catch
       if (FishTargetController* c = cellRef.get()) c->CatchedAmount(c->CatchedAmount() + 1);
     });
     rareShown = rareShown || rareMoment;
-    currentLevelEarnedMoney = StatusMoneyController::AddedBalance(currentLevelEarnedMoney, item.price);
+    addEarnedMoney(item.price);
     flyCoin(item.price, from, fishFlyDelay * static_cast<float>(b + count) + (rareShown ? rareMomentDelay() : 0.0f));
   }
   return fishFlyDelay * static_cast<float>(count + 2) * 2.0f + (rareShown ? rareMomentDelay() : 0.0f);
 }
 
-float TargetsAmountController::VisualizeCathcedFishPickingWithoutMoney(const Gameplay::CatchReport& report) {
-  auto* fishBucket = dynamic_cast<Gameplay::CatchBucket*>(bucket.get());
-  if (!fishBucket && !warnedNoBucket_) {
-    sc::log::warn("warning: the target panel has no bucket; fish are counted but stored nowhere");
-    warnedNoBucket_ = true;
-  }
-  const int room = fishBucket ? fishBucket->MaxCapacity() - fishBucket->GetFishesCount() : INT32_MAX;
-  const sc::Vec3 from = screenPointOf(report.fishermanPosition);
-  int tallied = 0;
-  bool rareShown = false;
-  for (int b = 0; b < static_cast<int>(report.items.size()); ++b) {
-    const Gameplay::CaughtItem& item = report.items[static_cast<std::size_t>(b)];
-    if (item.isRubbish) {
-      flyRubbish(item.icon, from, fishFlyDelay * static_cast<float>(b));
-      continue;
-    }
-    if (tallied >= room) continue;
-    ++tallied;
-    FishTargetController* cell = cellWithIcon(item.icon);
-    sc::Ref<FishTargetController> cellRef(cell);
-    sc::Ref<sc::Behaviour> bucketRef = bucket;
-    sc::Ref<TargetsAmountController> self(this);
-    flyFish(item, cell, from, b, item.isRare, false, [self, cellRef, bucketRef, name = item.name, price = item.price] {
-      if (FishTargetController* c = cellRef.get()) c->CatchedAmount(c->CatchedAmount() + 1);
-      TargetsAmountController* panel = self.get();
-      if (!panel) return;
-      panel->currentLevelEarnedMoney = StatusMoneyController::AddedBalance(panel->currentLevelEarnedMoney, price);
-      auto* landedIn = dynamic_cast<Gameplay::CatchBucket*>(bucketRef.get());
-      if (!landedIn) return;
-      landedIn->TryAddFish(name, price);
-      if (landedIn->GetFishesCount() >= landedIn->MaxCapacity() && panel->tryExitFromFishing) panel->tryExitFromFishing();
-    });
-    rareShown = rareShown || item.isRare;
-  }
-  return fishFlyDelay * static_cast<float>(tallied + 3) + (rareShown ? rareMomentDelay() : 0.0f);
+void TargetsAmountController::addEarnedMoney(int price) {
+  currentLevelEarnedMoney = StatusMoneyController::AddedBalance(currentLevelEarnedMoney, price);
 }
 
 void TargetsAmountController::flyRubbish(const std::string& iconName, sc::Vec3 from, float delay) {

@@ -8,8 +8,8 @@
 // target other than the last one pauses the game for a short celebration and an interstitial.
 //
 // The same panel flies the rubbish the recycler collected at the level's end and pays rubbish
-// mission rewards as coins of ten. In the idle-arcade variant the tally fills the fisherman's
-// bucket instead of paying.
+// mission rewards as coins of ten. A game variant may tally differently from the same pieces
+// (the idle arcade fills a bucket instead of paying: variants/IdleArcadeTally).
 //
 // Timing of a pull of N items with the defaults (delay d = 0.1 s between items): item b leaves
 // after d*b and lands 1 s later; its coin leaves after d*b + d*N; the win check runs after
@@ -76,10 +76,6 @@ class TargetsAmountController : public sc::Behaviour {
   sc::Ref<TargetAmountControllerHUB> hub;  // whose panel in use pays rubbish rewards
   sc::Ref<TrashIconController> trashIconController;
   sc::Ref<Gameplay::PlayerController> _playerController;
-  // Idle-arcade variant: the fisherman's bucket (a behaviour implementing Gameplay::CatchBucket)
-  // and what makes the fisherman leave the fishing spot once it is full.
-  sc::Ref<sc::Behaviour> bucket;
-  std::function<void()> tryExitFromFishing;
 
   // --- run-time state ---
   std::vector<sc::Ref<FishTargetController>> currentFishTargetControllers;
@@ -87,13 +83,25 @@ class TargetsAmountController : public sc::Behaviour {
   int CurrentLevelEarnedMoney() const { return currentLevelEarnedMoney; }
 
   void UpdateTargets();
-  // Both answer the seconds of game time after which the tally is over and the win check is due.
+  // Answers the seconds of game time after which the tally is over and the win check is due.
   float VisualizeCathcedFishPicking(const Gameplay::CatchReport& report);
-  float VisualizeCathcedFishPickingWithoutMoney(const Gameplay::CatchReport& report);
   void VisualizeRubbishCaughtInRecycler(const std::vector<sc::Ref<Gameplay::RubbishController>>& rubbishes);
   void ShowTargetCompleteForFS(const std::string& fishSprite);
   bool IsCurrentFishTargetTheLastCompleted() const;
   void ListenClaimRubbishMoney(int amount);
+
+  // --- the pieces a tally is made of ---
+  using Landing = std::function<void()>;
+  sc::Vec3 screenPointOf(sc::Vec3 worldPosition);
+  FishTargetController* cellWithIcon(const std::string& icon) const;
+  // An icon from `from` to the trash icon, counted as rubbish picked when it lands.
+  void flyRubbish(const std::string& icon, sc::Vec3 from, float delay);
+  // An icon from `from` to the cell, the index-th of its catch; `counted` runs as it lands. A rare
+  // moment first stops it in the middle of the screen (moved under the panel with `underPanel`).
+  void flyFish(const Gameplay::CaughtItem& item, FishTargetController* cell, sc::Vec3 from, int index, bool rareMoment,
+               bool underPanel, Landing counted);
+  void addEarnedMoney(int price);
+  float rareMomentDelay() const { return 2.0f * punchDuration + rareFishDelay; }
 
  protected:
   void OnCreate() override;
@@ -101,29 +109,21 @@ class TargetsAmountController : public sc::Behaviour {
   void OnDestroy() override;
 
  private:
-  using Landing = std::function<void()>;
-
   Gameplay::PlayerController* fisherman();
   StatusMoneyController* moneyCounter();
   bool isPanelInUse() const;
-  FishTargetController* cellWithIcon(const std::string& icon) const;
   const std::string& rubbishIcon(const std::string& name);
-  float rareMomentDelay() const { return 2.0f * punchDuration + rareFishDelay; }
 
   void assignCells(const std::vector<std::pair<std::string, Gameplay::FishCounterData>>& targets);
   FishTargetController* freeCell(const std::vector<sc::Ref<FishTargetController>>& pool) const;
   void fitCellSize(FishTargetController& cell, int cellsInUse) const;
 
   sc::Vec3 fishermanScreenPoint();
-  sc::Vec3 screenPointOf(sc::Vec3 worldPosition);
   sc::GameObject* spawnIcon(sc::GameObjectPool& pool, const sc::UiSprite& sprite, sc::Vec3 screenPoint);
   void fly(sc::GameObject& icon, sc::Transform& target, float duration, float delay, Landing landed);
   void land(sc::GameObject& icon, sc::GameObjectPool& pool, sc::Transform& target);
   void punchTarget(sc::Transform& target);
 
-  void flyRubbish(const std::string& icon, sc::Vec3 from, float delay);
-  void flyFish(const Gameplay::CaughtItem& item, FishTargetController* cell, sc::Vec3 from, int index, bool rareMoment,
-               bool underPanel, Landing counted);
   void playRareMoment(sc::GameObject& icon, sc::Transform& cellIcon, float delay, Landing landed);
   void flyCoin(int value, sc::Vec3 from, float delay);
 
@@ -138,7 +138,6 @@ class TargetsAmountController : public sc::Behaviour {
   std::unique_ptr<sc::GameObjectPool> coinImages_;
   sc::Connection interstitialCompleted_;
   bool pausedByCelebration_ = false;
-  bool warnedNoBucket_ = false;
 };
 
 }  // namespace Brindle::UI

@@ -127,7 +127,7 @@ GameInterfaceParts buildGameInterface(sc::World& world) {
   aquarium.goFishing = [screensRef] {
     if (UI::UIController* controller = screensRef.get()) controller->OnNextAquariumButtonClick();
   };
-  return {screens, header.hub, levelComplete, offers.outOfEnergy};
+  return {screens, header.hub, levelComplete, offers.outOfEnergy, targets};
 }
 
 void connectGameInterface(const GameInterfaceParts& interface, GameController& game) {

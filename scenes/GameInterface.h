@@ -15,6 +15,7 @@ namespace Brindle::UI {
 class MainHeaderHub;
 class RV_CohortLevelCompleteController;
 class RV_OutOfEnergyPanelController;
+class TargetAmountControllerHUB;
 class UIController;
 }  // namespace Brindle::UI
 
@@ -36,6 +37,7 @@ struct GameInterfaceParts {
   sc::Ref<UI::MainHeaderHub> header;  // its layouts' restart buttons
   sc::Ref<UI::RV_CohortLevelCompleteController> levelComplete;
   sc::Ref<UI::RV_OutOfEnergyPanelController> outOfEnergy;
+  sc::Ref<UI::TargetAmountControllerHUB> targets;  // where a game variant puts its own tally
 };
 
 // Creates "GameCanvas" and its layers, then every panel.

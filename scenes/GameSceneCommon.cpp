@@ -15,8 +15,10 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/RenderSystem.h"
 #include "fisherman/FishermanRig.h"
+#include "goals/TargetAmountControllerHUB.h"
 #include "scenes/GameInterface.h"
 #include "scenes/SceneBuilders.h"
+#include "variants/VariantParts.h"
 
 namespace Brindle::Gameplay {
 
@@ -65,7 +67,7 @@ void addScenery(sc::World& world) {
 
 }  // namespace
 
-void buildGameSceneCommon(sc::World& world) {
+void buildGameSceneCommon(sc::World& world, GameVariant variant) {
   const sc::AssetDatabase& assets = Runtime::assets();
 
   sc::GameObject& cameraObject = world.createObject("Main Camera");
@@ -83,10 +85,11 @@ void buildGameSceneCommon(sc::World& world) {
   world.createObject("ZoningController").addComponent<ZoningController>().m_Zonings =
       ZoningController::ReadZonings(assets);
 
-  FishermanRig::Build(world, assets);
+  FishermanRig::Build(world, assets, Variants::fishermanOf(variant));
   // A school just under the surface reads clearly while the sea bed far below fades into blue.
   if (const sc::GameObject* water = world.findWithTag("Water")) sc::art::colourUnderWater(world, *water);
   const GameInterfaceParts interface = buildGameInterface(world);
+  if (UI::TargetAmountControllerHUB* targets = interface.targets.get()) Variants::addInterfaceParts(variant, *targets);
 
   sc::GameObject& confetti = world.createObject("Confetti");
   confetti.transform().setPosition({0.0f, 2.0f, 4.0f});

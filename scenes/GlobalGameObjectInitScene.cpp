@@ -20,7 +20,7 @@ void buildGlobalGameObjectInitScene(sc::World& world, sc::Scene&) {
   auto& pylon = world.createObject("PylonHandler").addComponent<Kestrel::Distribution::PylonHandler>();
   sc::Ref<Kestrel::FishTank::FishInventory> kept(inventory);
   pylon.m_StartupContinuation = [&world, kept] {
-    const auto loadGameScene = [&world] { world.loadScene(SceneLoad::GameSceneName()); };
+    const auto loadGameScene = [&world] { world.loadScene(SceneLoad::GameSceneName(ChooseGameVariant())); };
     if (Kestrel::FishTank::FishInventory* fishInventory = kept.get())
       fishInventory->Init(loadGameScene);
     else

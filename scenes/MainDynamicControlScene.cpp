@@ -2,6 +2,6 @@
 
 namespace Brindle::Gameplay {
 
-void buildMainDynamicControlScene(sc::World& world, sc::Scene&) { buildGameSceneCommon(world); }
+void buildMainDynamicControlScene(sc::World& world, sc::Scene&) { buildGameSceneCommon(world, GameVariant::DynamicControl); }
 
 }  // namespace Brindle::Gameplay

@@ -2,6 +2,6 @@
 
 namespace Brindle::Gameplay {
 
-void buildMainIdleArcadeScene(sc::World& world, sc::Scene&) { buildGameSceneCommon(world); }
+void buildMainIdleArcadeScene(sc::World& world, sc::Scene&) { buildGameSceneCommon(world, GameVariant::IdleArcade); }
 
 }  // namespace Brindle::Gameplay

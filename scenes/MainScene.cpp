@@ -2,6 +2,6 @@
 
 namespace Brindle::Gameplay {
 
-void buildMainScene(sc::World& world, sc::Scene&) { buildGameSceneCommon(world); }
+void buildMainScene(sc::World& world, sc::Scene&) { buildGameSceneCommon(world, GameVariant::Standard); }
 
 }  // namespace Brindle::Gameplay

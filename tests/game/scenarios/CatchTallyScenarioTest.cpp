@@ -12,7 +12,6 @@
 #include "fisherman/NetTransformController.h"
 #include "fisherman/PlayerController.h"
 #include "flock/TargetSphereController.h"
-#include "goals/CatchBucket.h"
 #include "goals/StatusMoneyController.h"
 #include "goals/TargetAmountControllerHUB.h"
 #include "goals/TargetsAmountController.h"
@@ -20,6 +19,8 @@
 #include "services/PylonHandler.h"
 #include "tests/game/scenarios/ScenarioSupport.h"
 #include "tests/support/TempDirectory.h"
+#include "variants/CatchBucket.h"
+#include "variants/IdleArcadeTally.h"
 
 #include <gtest/gtest.h>
 
@@ -219,17 +220,17 @@ TEST_F(CatchTallyScenarioTest, InTheIdleArcadeAFishWithoutRoomInTheBucketIsNeith
   int exits = 0;
   int offered = 0;
   atLevelStart = [&](sc::World& world) {
-    RemoteConfigLoader::IdleArcadeConfig.IsEnabled = true;
     TestBucket& bucket = world.createObject("Bucket").addComponent<TestBucket>();
     bucket.capacity = 2;
     bucket.fishes = {{"Sardine", 5}};
     bucket.offeredOut = &offered;
     auto* hub = world.findObjectOfType<Brindle::UI::TargetAmountControllerHUB>(true);
-    TargetsAmountController* panel = hub->TargetsAmountController();
-    panel->bucket = bucket;
+    auto& tally = hub->gameObject().addComponent<Brindle::IdleArcade::IdleArcadeTally>();
+    hub->variantTally = tally;
+    tally.bucket = bucket;
     sc::Ref<TestBucket> bucketRef(bucket);
-    sc::Ref<TargetsAmountController> panelRef(panel);
-    panel->tryExitFromFishing = [&, bucketRef, panelRef] {
+    sc::Ref<TargetsAmountController> panelRef(hub->TargetsAmountController());
+    tally.tryExitFromFishing = [&, bucketRef, panelRef] {
       ++exits;
       if (bucketRef) stored = bucketRef->fishes;
       if (panelRef)

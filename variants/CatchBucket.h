@@ -1,7 +1,7 @@
 #pragma once
 // What the catch tally of the idle-arcade variant needs of the fisherman's bucket: its room and a
-// place to put each tallied fish. The yard's bucket behaviour implements it; the target panel
-// holds that behaviour.
+// place to put each tallied fish. The yard's bucket behaviour implements it; the idle-arcade
+// tally holds that behaviour.
 
 #include <string>
 
