@@ -4,10 +4,9 @@
 #include "app/HeadlessRunner.h"
 #include "app/StopSignal.h"
 #include "app/WindowedRunner.h"
-#include "core/GameController.h"
-#include "core/RemoteConfigLoader.h"
 #include "core/Runtime.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/World.h"
 #include "engine/gl/GlBackend.h"
 #include "engine/gl/OffscreenGlContext.h"
@@ -67,10 +66,9 @@ bool GameApp::loadScript() {
 }
 
 void GameApp::createWorld() {
-  // The game keeps its level progress and service records in statics: a second run in the same
-  // process (a test) must start from them as a fresh program does.
-  Brindle::Gameplay::GameController::ResetStaticState();
-  Brindle::Gameplay::RemoteConfigLoader::ResetToDefaults();
+  // The game keeps its level progress, service records and hub events in statics: a second run in
+  // the same process (a test) must start from them as a fresh program does.
+  StaticState::resetAll();
   world_ = std::make_unique<World>();
   World& world = *world_;
   world.random().seed(options_.seed.value_or(options_.headless ? kHeadlessSeed : seedFromTime()));

@@ -5,6 +5,7 @@
 #include "core/Runtime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/World.h"
 #include "engine/storage/JsonRecord.h"
 
@@ -83,6 +84,17 @@ void GameController::ResetStaticState() {
   magnetPosition = sc::Vec3(0.0f);
   levelLoadedRaises_ = 0;
   startAskedWhileLoading_ = false;
+  for (sc::Event<>* hub : {&OnLevelStarted, &OnLevelComplete, &OnLevelFail, &OnLevelRestarted, &OnNetEnteredWater,
+                           &OnNetPulledFrowWater, &OnUIPunchScale, &OnUpgradeButtonClick, &OnSavePrefsRequested,
+                           &OnRubbishPicked, &OnRubbishMissionCompleted})
+    hub->clear();
+  OnLevelLoaded.clear();
+  OnFishUnlocked.clear();
+  OnClaimRubbishMoney.clear();
+  for (sc::Event<int, float, bool>* upgraded : {&OnNetUpgraded, &OnRopeUpgraded, &OnSpeedUpgraded, &OnFisherUpgraded,
+                                                &OnFisherupgradeInit})
+    upgraded->clear();
+  OnEnergyUpgraded.clear();
 }
 
 // ------------------------------------------------------------------ level numbering
@@ -383,5 +395,10 @@ void GameController::ListenRubbishMissionCompleted() {
   store.setInt(Keys::MissionIndex, currentRubbishMissionIndex);
   store.setInt(Keys::CollectedRubbish, currentCollectedRubbish);
 }
+
+// Back as a new process finds them (sc::StaticState).
+namespace {
+[[maybe_unused]] const bool kGameControllerStaticsOwned = sc::StaticState::registerReset("GameController", &GameController::ResetStaticState);
+}  // namespace
 
 }  // namespace Brindle::Gameplay

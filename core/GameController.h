@@ -90,7 +90,8 @@ class GameController : public sc::Behaviour {
   static bool IsDuringGameplay() { return isDuringGameplay; }
   static void IsDuringGameplay(bool value) { isDuringGameplay = value; }
 
-  // A new run in the same process (tests): every static member back to its initial value.
+  // A new run in the same process: every static member back to its initial value and no one
+  // listening to the hub (registered with sc::StaticState).
   static void ResetStaticState();
 
   // --- scene layout ---

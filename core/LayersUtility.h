@@ -10,15 +10,15 @@ namespace Brindle::Gameplay {
 
 class LayersUtility {
  public:
-  static inline int groundaLayerId = 6;
-  static inline int groundaLayerMask = 1 << 6;
-  static inline int playerLayerId = 19;
-  static inline int ragdollBonesLayerId = 10;
-  static inline int playerItemsOnTableLayerId = 12;
-  static inline int traderItemsOnTableLayerId = 13;
-  static inline int playerItemsHandsColliderLayerId = 14;
-  static inline int traderItemsHandsColliderLayerId = 15;
-  static inline int deliveryZoneLayerId = 20;
+  static constexpr int groundaLayerId = 6;
+  static constexpr int groundaLayerMask = 1 << 6;
+  static constexpr int playerLayerId = 19;
+  static constexpr int ragdollBonesLayerId = 10;
+  static constexpr int playerItemsOnTableLayerId = 12;
+  static constexpr int traderItemsOnTableLayerId = 13;
+  static constexpr int playerItemsHandsColliderLayerId = 14;
+  static constexpr int traderItemsHandsColliderLayerId = 15;
+  static constexpr int deliveryZoneLayerId = 20;
 
   // Trigger zones of the walking variants react to the fisherman only.
   static bool IsInPlayerMainLayer(const sc::GameObject& object);

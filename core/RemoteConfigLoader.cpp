@@ -1,5 +1,6 @@
 #include "core/RemoteConfigLoader.h"
 
+#include "engine/core/StaticState.h"
 #include "engine/core/World.h"
 #include "services/sdk/PylonSdk.h"
 
@@ -73,5 +74,10 @@ void RemoteConfigLoader::ResetToDefaults() {
   DynamicControlConfig = {};
   ExperiencedFisherConfig = {};
 }
+
+// Back as a new process finds them (sc::StaticState).
+namespace {
+[[maybe_unused]] const bool kRemoteConfigLoaderStaticsOwned = sc::StaticState::registerReset("RemoteConfigLoader", &RemoteConfigLoader::ResetToDefaults);
+}  // namespace
 
 }  // namespace Brindle::Gameplay

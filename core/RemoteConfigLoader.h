@@ -44,7 +44,7 @@ class RemoteConfigLoader : public sc::Behaviour {
   // Every record from m_DebugConfigData; without it nothing changes.
   void SetDebugConfig();
 
-  // Puts every record back to a new one (tests and fresh runs in one process).
+  // Puts every record back to a new one (registered with sc::StaticState).
   static void ResetToDefaults();
 };
 

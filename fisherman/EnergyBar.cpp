@@ -2,6 +2,7 @@
 
 #include "core/GameController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/tween/TweenOptions.h"
@@ -105,5 +106,12 @@ void EnergyBar::blinkPurchase() {
                     })
       .setDelay(kPurchaseDelay);
 }
+
+// Back as a new process finds them (sc::StaticState).
+namespace {
+[[maybe_unused]] const bool kEnergyBarStaticsOwned = sc::StaticState::registerReset("EnergyBar", [] {
+  EnergyBar::OnDangerFlashed.clear();
+});
+}  // namespace
 
 }  // namespace Brindle::UI

@@ -1,5 +1,6 @@
 #include "fisherman/FishermanRig.h"
 
+#include "core/LayersUtility.h"
 #include "engine/art/ArtPrefabs.h"
 #include "engine/art/Effects.h"
 #include "engine/art/GearLooks.h"
@@ -83,7 +84,7 @@ PlayerController& FishermanRig::Build(sc::World& world, const sc::AssetDatabase&
 
   sc::ConstructionScope scope(world);
   sc::GameObject& root = world.createObject("Fisherman");
-  root.setLayer(19);
+  root.setLayer(LayersUtility::playerLayerId);
   root.transform().setPosition(kFishermanPosition);
 
   sc::GameObject& model = sc::art::buildFisherman(world, &root.transform());

@@ -6,6 +6,7 @@
 #include "core/GameController.h"
 #include "core/RemoteConfigLoader.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/math/MathUtil.h"
@@ -332,5 +333,15 @@ void NetTransformController::PrepareToDestroy() {
   cathchedSphereControllers.clear();
   if (sc::GameObject* content = cachedFishCollider.get()) world().destroy(*content);
 }
+
+// Back as a new process finds them (sc::StaticState).
+namespace {
+[[maybe_unused]] const bool kNetTransformControllerStaticsOwned = sc::StaticState::registerReset("NetTransformController", [] {
+  NetTransformController::OnNetHitWater.clear();
+  NetTransformController::OnCaughtFish.clear();
+  NetTransformController::OnTooBigFish.clear();
+  NetTransformController::OnUnknownFish.clear();
+});
+}  // namespace
 
 }  // namespace Brindle::Gameplay

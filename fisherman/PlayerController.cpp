@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/math/MathUtil.h"
@@ -671,5 +672,17 @@ void PlayerController::ListenLevelCompleted() {
   tweens.killAllOf(transform());
   tweens.rotateTo(transform(), sc::rotationAboutAxis(kVictoryTurnDegrees, {0.0f, 1.0f, 0.0f}), kTurnDuration);
 }
+
+// Back as a new process finds them (sc::StaticState).
+namespace {
+[[maybe_unused]] const bool kPlayerControllerStaticsOwned = sc::StaticState::registerReset("PlayerController", [] {
+  PlayerController::OnCurrentEnergyChange.clear();
+  PlayerController::OnNetStartAiming.clear();
+  PlayerController::OnNetAbortAiming.clear();
+  PlayerController::OnNetThrown.clear();
+  PlayerController::OnNetChanged.clear();
+  PlayerController::economyMultiplierFactor = 1;
+});
+}  // namespace
 
 }  // namespace Brindle::Gameplay

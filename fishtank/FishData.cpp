@@ -2,6 +2,7 @@
 
 #include "core/DataSaveManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "engine/storage/FieldReader.h"
 
 #include <map>
@@ -112,5 +113,12 @@ void validateSpecies(const sc::AssetDatabase& assets, std::vector<sc::AssetProbl
                           "'" + fish->FlockGfxProfile + "' is not a school profile of assets/schools/"});
   }
 }
+
+// Back as a new process finds them (sc::StaticState).
+namespace {
+[[maybe_unused]] const bool kFishDataStaticsOwned = sc::StaticState::registerReset("FishData", [] {
+  FishData::OnFishStateChanged.clear();
+});
+}  // namespace
 
 }  // namespace Kestrel::FishTank

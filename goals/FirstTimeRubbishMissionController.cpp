@@ -5,6 +5,7 @@
 #include "core/RemoteConfigLoader.h"
 #include "core/Runtime.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Transform.h"
 #include "goals/RubbishMissionProgress.h"
 #include "ui/widgets/ScreenEvents.h"
@@ -58,5 +59,12 @@ void FirstTimeRubbishMissionController::Close() {
   OnMissionPanelClosed.raise(bin ? bin->transform().position() : transform().position());
   gameObject().setActive(false);
 }
+
+// Back as a new process finds them (sc::StaticState).
+namespace {
+[[maybe_unused]] const bool kFirstTimeRubbishMissionControllerStaticsOwned = sc::StaticState::registerReset("FirstTimeRubbishMissionController", [] {
+  FirstTimeRubbishMissionController::OnMissionPanelClosed.clear();
+});
+}  // namespace
 
 }  // namespace Brindle::UI

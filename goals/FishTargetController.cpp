@@ -3,6 +3,7 @@
 #include "core/GameController.h"
 #include "core/RemoteConfigLoader.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/tween/TweenSystem.h"
@@ -157,5 +158,13 @@ void FishTargetController::killAnimations() {
   if (sc::Text* text = amountText.get()) tweens.killAllOf(text->gameObject());
   if (sc::Image* icon = iconImage.get()) tweens.killAllOf(icon->gameObject());
 }
+
+// Back as a new process finds them (sc::StaticState).
+namespace {
+[[maybe_unused]] const bool kFishTargetControllerStaticsOwned = sc::StaticState::registerReset("FishTargetController", [] {
+  FishTargetController::OnFishCollected.clear();
+  FishTargetController::OnTargetComplete.clear();
+});
+}  // namespace
 
 }  // namespace Brindle::UI

@@ -5,6 +5,7 @@
 #include "core/Runtime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/tween/TweenOptions.h"
@@ -299,5 +300,12 @@ void RV_CohortLevelCompleteController::leaveForNextLevel() {
   }
   game->NextLevel();
 }
+
+// Back as a new process finds them (sc::StaticState).
+namespace {
+[[maybe_unused]] const bool kRV_CohortLevelCompleteControllerStaticsOwned = sc::StaticState::registerReset("RV_CohortLevelCompleteController", [] {
+  RV_CohortLevelCompleteController::OnCoinMultiply.clear();
+});
+}  // namespace
 
 }  // namespace Brindle::UI

@@ -3,6 +3,7 @@
 #include "core/GameController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -128,5 +129,12 @@ void RV_OutOfEnergyPanelController::restartLevel(bool startAtOnce) {
   // Level number 1 may already have started itself on loading.
   if (startAtOnce && !GameController::LevelStarted) GameController::StartLevel();
 }
+
+// Back as a new process finds them (sc::StaticState).
+namespace {
+[[maybe_unused]] const bool kRV_OutOfEnergyPanelControllerStaticsOwned = sc::StaticState::registerReset("RV_OutOfEnergyPanelController", [] {
+  RV_OutOfEnergyPanelController::OnRevived.clear();
+});
+}  // namespace
 
 }  // namespace Brindle::UI

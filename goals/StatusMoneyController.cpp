@@ -5,6 +5,7 @@
 #include "core/Runtime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/tween/TweenOptions.h"
@@ -92,5 +93,13 @@ void StatusMoneyController::visualizeMoney(sc::Vec3 screenPosition, int moneyToA
         if (sc::GameObject* landed = coinRef.get()) counter->world().destroy(*landed);
       });
 }
+
+// Back as a new process finds them (sc::StaticState).
+namespace {
+[[maybe_unused]] const bool kStatusMoneyControllerStaticsOwned = sc::StaticState::registerReset("StatusMoneyController", [] {
+  StatusMoneyController::OnMoneyChanged.clear();
+  StatusMoneyController::OnVisualizeMoney.clear();
+});
+}  // namespace
 
 }  // namespace Brindle::UI

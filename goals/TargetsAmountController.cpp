@@ -4,6 +4,7 @@
 #include "core/RemoteConfigLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -508,5 +509,12 @@ void TargetsAmountController::fadeFlyingCoins(float alpha) {
           alpha, punchDuration)
       .setUnscaledTime();
 }
+
+// Back as a new process finds them (sc::StaticState).
+namespace {
+[[maybe_unused]] const bool kTargetsAmountControllerStaticsOwned = sc::StaticState::registerReset("TargetsAmountController", [] {
+  TargetsAmountController::OnRareFishCaught.clear();
+});
+}  // namespace
 
 }  // namespace Brindle::UI

@@ -4,6 +4,7 @@
 #include "core/PrefsKeys.h"
 #include "core/Runtime.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/tween/TweenSystem.h"
@@ -105,5 +106,12 @@ void TrashIconController::killAnimations() {
   tweens.killAllOf(gameObject());
   if (sc::Image* fill = fillImage.get()) tweens.killAllOf(*fill);
 }
+
+// Back as a new process finds them (sc::StaticState).
+namespace {
+[[maybe_unused]] const bool kTrashIconControllerStaticsOwned = sc::StaticState::registerReset("TrashIconController", [] {
+  TrashIconController::OnRubbishCollected.clear();
+});
+}  // namespace
 
 }  // namespace Brindle::UI

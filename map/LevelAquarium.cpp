@@ -5,6 +5,7 @@
 #include "core/RemoteConfigLoader.h"
 #include "engine/art/ArtPrefabs.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/World.h"
 #include "engine/math/Rotation.h"
 #include "engine/render/Camera.h"
@@ -454,5 +455,13 @@ void LevelAquarium::placeUnderTank() {
     counter->setAnchoredPosition({counter->anchoredPosition().x, counterBottom + counter->size().y * counter->pivot().y});
   }
 }
+
+// Back as a new process finds them (sc::StaticState).
+namespace {
+[[maybe_unused]] const bool kLevelAquariumStaticsOwned = sc::StaticState::registerReset("LevelAquarium", [] {
+  LevelAquarium::OnAquariumUnlock.clear();
+  LevelAquarium::OnFishUnlock.clear();
+});
+}  // namespace
 
 }  // namespace Brindle::Gameplay

@@ -4,6 +4,7 @@
 #include "core/Runtime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/World.h"
 #include "services/sdk/PylonSdk.h"
 
@@ -109,5 +110,14 @@ void PylonHandler::ListenLevelFail() { sdk().OnGameFinished(false, kScore, GameC
 void PylonHandler::ListenLevelRestarted() { sdk().OnGameFinished(false, kScore, GameController::GetCurrentLevelUI()); }
 
 PylonSdk& PylonHandler::sdk() const { return world().system<PylonSdk>(); }
+
+// Back as a new process finds them (sc::StaticState).
+namespace {
+[[maybe_unused]] const bool kPylonHandlerStaticsOwned = sc::StaticState::registerReset("PylonHandler", [] {
+  PylonHandler::OnInterstitialRequested.clear();
+  PylonHandler::OnInterstitialCompleted.clear();
+  PylonHandler::OnRewardedRequested.clear();
+});
+}  // namespace
 
 }  // namespace Kestrel::Distribution

@@ -6,6 +6,7 @@
 #include "core/Runtime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -331,5 +332,17 @@ void UpgradeUIController::showHand(sc::RectTransform* under, sc::Vec2 position, 
 }
 
 void UpgradeUIController::showPlayButton() { setShown(playbutton.get(), true); }
+
+// Back as a new process finds them (sc::StaticState).
+namespace {
+[[maybe_unused]] const bool kUpgradeUIControllerStaticsOwned = sc::StaticState::registerReset("UpgradeUIController", [] {
+  UpgradeUIController::OnRequestUpgrade.clear();
+  UpgradeUIController::OnForceUpgradeNet.clear();
+  UpgradeUIController::OnUpgradeButtonClicked.clear();
+});
+[[maybe_unused]] const bool kEnergyRewardStaticsOwned = sc::StaticState::registerReset("EnergyReward", [] {
+  Gameplay::EnergyReward::OnEnergyUpgradeRequested.clear();
+});
+}  // namespace
 
 }  // namespace Brindle::UI

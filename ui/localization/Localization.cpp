@@ -2,6 +2,7 @@
 
 #include "core/Runtime.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "engine/text/Utf8.h"
 #include "services/sdk/PylonSdk.h"
 #include "ui/localization/LocalizationDebugger.h"
@@ -190,6 +191,12 @@ void Localization::Dispose() {
   initialised_ = false;
 }
 
+void Localization::ResetStaticState() {
+  Dispose();
+  forcedLanguage.clear();
+  languageChanged.clear();
+}
+
 ILocalization& Localization::AsInterface() {
   static StaticLocalization instance;
   return instance;
@@ -229,5 +236,10 @@ void Localization::CreateDebugger() {
   world.keepAcrossLoads(object);
   _debugger = &object.addComponent<LocalizationDebugger>();
 }
+
+// Back as a new process finds them (sc::StaticState).
+namespace {
+[[maybe_unused]] const bool kLocalizationStaticsOwned = sc::StaticState::registerReset("Localization", &Localization::ResetStaticState);
+}  // namespace
 
 }  // namespace Kestrel::Distribution

@@ -58,6 +58,8 @@ class Localization {
   static void Initialize();
   static void Mount();
   static void Dispose();
+  // Dispose(), no forced language and no one listening (registered with sc::StaticState).
+  static void ResetStaticState();
 
   static ILocalization& AsInterface();
 

@@ -1,5 +1,6 @@
 #include "ui/localization/LocalizationData.h"
 
+#include "engine/core/StaticState.h"
 #include "engine/storage/FieldReader.h"
 
 #include <spdlog/fmt/fmt.h>
@@ -86,5 +87,12 @@ void validateLocalization(const sc::AssetDatabase& assets, std::vector<sc::Asset
   for (const LocalizationSheet::Fault& fault : sheet->FindFaults())
     problems.push_back({file, fmt::format("sheetVersions[{}].{}", index, fault.field), fault.message});
 }
+
+// Back as a new process finds them (sc::StaticState).
+namespace {
+[[maybe_unused]] const bool kLocalizationDataStaticsOwned = sc::StaticState::registerReset("LocalizationData", [] {
+  LocalizationData::OnSheetChanged.clear();
+});
+}  // namespace
 
 }  // namespace Kestrel::Distribution

@@ -1,6 +1,7 @@
 #include "ui/localization/LocalizationLanguageCode.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "ui/localization/LocalizationSet.h"
 
 #include <algorithm>
@@ -177,5 +178,10 @@ std::string LocalizationLanguageCode::LocaleFromEnvironment() {
   }
   return {};
 }
+
+// Back as a new process finds them (sc::StaticState).
+namespace {
+[[maybe_unused]] const bool kLocalizationLanguageCodeStaticsOwned = sc::StaticState::registerReset("LocalizationLanguageCode", &LocalizationLanguageCode::ClearDeviceLanguage);
+}  // namespace
 
 }  // namespace Kestrel::Distribution

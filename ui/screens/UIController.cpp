@@ -6,6 +6,7 @@
 #include "core/Runtime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/math/Rotation.h"
@@ -378,5 +379,16 @@ void UIController::hideLevelEndScreens() {
   if (NetTooSmallPopup* popup = _netTooSmallPopup.get()) popup->Hide();
   if (RV_NetTooSmallPopup* popup = _rvNetTooSmallPopup.get()) popup->Hide();
 }
+
+// Back as a new process finds them (sc::StaticState).
+namespace {
+[[maybe_unused]] const bool kScreenEventsStaticsOwned = sc::StaticState::registerReset("ScreenEvents", [] {
+  ScreenEvents::OnUIButtonClick.clear();
+  ScreenEvents::OnShowAquarium.clear();
+  ScreenEvents::OnHideAquarium.clear();
+  ScreenEvents::OnShowSagaMap.clear();
+  ScreenEvents::OnHideSagaMap.clear();
+});
+}  // namespace
 
 }  // namespace Brindle::UI

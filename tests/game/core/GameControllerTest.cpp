@@ -2,6 +2,7 @@
 #include "core/PrefsKeys.h"
 #include "engine/core/Log.h"
 #include "tests/game/core/GameFlowFixture.h"
+#include "tests/support/FreshStaticState.h"
 
 #include <gtest/gtest.h>
 
@@ -43,8 +44,9 @@ class JournalBuilder : public sc::Behaviour {
   void OnCreate() override { world().instantiate("Journal"); }
 };
 
-TEST(GameControllerNumberingTest, TemplateIndexAndLoopIterationOfLevelNumbers) {
-  GameController::ResetStaticState();
+class GameControllerNumberingTest : public sc::test::FreshStaticState {};
+
+TEST_F(GameControllerNumberingTest, TemplateIndexAndLoopIterationOfLevelNumbers) {
   struct Case {
     int funnelSize, uiLevel, templateIndex, loop;
   };
@@ -62,12 +64,9 @@ TEST(GameControllerNumberingTest, TemplateIndexAndLoopIterationOfLevelNumbers) {
     EXPECT_EQ(GameController::CalculateLevelId(c.uiLevel), c.templateIndex) << c.funnelSize << " / " << c.uiLevel;
     EXPECT_EQ(GameController::CalculateLoopIterationId(c.uiLevel), c.loop) << c.funnelSize << " / " << c.uiLevel;
   }
-  GameController::ResetStaticState();
 }
 
-TEST(GameControllerNumberingTest, RareTargetsOfTheAlternativeFunnelNeverLoop) {
-  GameController::ResetStaticState();
-  RemoteConfigLoader::ResetToDefaults();
+TEST_F(GameControllerNumberingTest, RareTargetsOfTheAlternativeFunnelNeverLoop) {
   GameController::_levelSet = templateNames("L", 10);
   struct Case {
     bool altFunnel, idleArcade, isRare;
@@ -80,8 +79,6 @@ TEST(GameControllerNumberingTest, RareTargetsOfTheAlternativeFunnelNeverLoop) {
     EXPECT_EQ(GameController::CalculateLoopIterationId(19, c.isRare), c.loop)
         << c.altFunnel << c.idleArcade << c.isRare;
   }
-  RemoteConfigLoader::ResetToDefaults();
-  GameController::ResetStaticState();
 }
 
 TEST_F(GameControllerTest, FreshStartStoresNumberAndColourAndLoadsTheFirstTemplate) {

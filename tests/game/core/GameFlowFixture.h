@@ -9,6 +9,7 @@
 #include "core/Runtime.h"
 #include "engine/core/World.h"
 #include "engine/storage/AssetDatabase.h"
+#include "tests/support/FreshStaticState.h"
 
 #include <gtest/gtest.h>
 
@@ -27,17 +28,13 @@ inline std::vector<std::string> templateNames(const std::string& prefix, int cou
   return names;
 }
 
-class GameFlowFixture : public ::testing::Test {
+class GameFlowFixture : public sc::test::FreshStaticState {
  protected:
   GameFlowFixture() {
-    GameController::ResetStaticState();
-    Brindle::Gameplay::RemoteConfigLoader::ResetToDefaults();
     for (const std::string& name : templateNames("L", 10)) addLevelTemplate(name);
   }
   ~GameFlowFixture() override {
     world.shutdown();
-    GameController::ResetStaticState();
-    Brindle::Gameplay::RemoteConfigLoader::ResetToDefaults();
   }
 
   void addLevelTemplate(const std::string& name, bool bonus = false) {

@@ -11,6 +11,7 @@
 #include "fisherman/NetTransformController.h"
 #include "fisherman/PlayerController.h"
 #include "services/PylonHandler.h"
+#include "tests/support/FreshStaticState.h"
 
 #include <gtest/gtest.h>
 
@@ -26,11 +27,9 @@ using Brindle::Gameplay::PlayerController;
 
 inline constexpr float kFrame = 1.0f / 60.0f;
 
-class FishermanFixture : public ::testing::Test {
+class FishermanFixture : public sc::test::FreshStaticState {
  protected:
   FishermanFixture() {
-    GameController::ResetStaticState();
-    Brindle::Gameplay::RemoteConfigLoader::ResetToDefaults();
     NetTransformController::RegisterTemplate(world);
     data.initialEnergy = 10.0f;
     data.initialNetSize = 1.0f;
@@ -48,8 +47,6 @@ class FishermanFixture : public ::testing::Test {
   ~FishermanFixture() override {
     connections.clear();
     world.shutdown();
-    GameController::ResetStaticState();
-    Brindle::Gameplay::RemoteConfigLoader::ResetToDefaults();
   }
 
   template <typename... Args, typename F>

@@ -20,6 +20,7 @@
 #include "fisherman/NetTransformController.h"
 #include "fisherman/PlayerController.h"
 #include "fisherman/RopeController.h"
+#include "tests/support/FreshStaticState.h"
 
 #include <gtest/gtest.h>
 
@@ -35,10 +36,9 @@ using Brindle::Gameplay::FishermanRig;
 using Brindle::Gameplay::GameController;
 using Brindle::Gameplay::PlayerController;
 
-class FishermanGearTest : public ::testing::Test {
+class FishermanGearTest : public sc::test::FreshStaticState {
  protected:
   FishermanGearTest() {
-    GameController::ResetStaticState();
     assets.load(std::filesystem::path(SHOALCAST_SOURCE_DIR) / "assets");
     fisherman = &FishermanRig::Build(world, assets);
     rope = world.findObjectOfType<Brindle::Gameplay::RopeController>();
@@ -46,7 +46,6 @@ class FishermanGearTest : public ::testing::Test {
   }
   ~FishermanGearTest() override {
     world.shutdown();
-    GameController::ResetStaticState();
   }
 
   sc::World world;

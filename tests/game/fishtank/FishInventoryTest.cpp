@@ -8,6 +8,7 @@
 #include "flock/FlockGfxProfile.h"
 #include "engine/core/World.h"
 #include "engine/storage/AssetDatabase.h"
+#include "tests/support/FreshStaticState.h"
 
 #include <gtest/gtest.h>
 
@@ -41,16 +42,14 @@ std::vector<std::string> namesOf(const FishList& list) {
   return names;
 }
 
-class FishInventoryTest : public ::testing::Test {
+class FishInventoryTest : public sc::test::FreshStaticState {
  protected:
   FishInventoryTest() : binding(world, assets) {
-    RemoteConfigLoader::ResetToDefaults();
     inventory = &world.createObject("FishInventory").addComponent<FishInventory>();
     inventory->m_FishInventory.FishInventory = {species("Sardine", Rarity::Common, true), species("Perch"),
                                                 species("Salmon", Rarity::Rare), species("Tuna", Rarity::Epic)};
     inventory->m_FishermanInventory.FishInventory = {species("Perch"), species("Marlin", Rarity::Epic, true)};
   }
-  ~FishInventoryTest() override { RemoteConfigLoader::ResetToDefaults(); }
 
   const std::shared_ptr<FishData>& regular(std::size_t i) { return inventory->m_FishInventory.FishInventory[i]; }
 

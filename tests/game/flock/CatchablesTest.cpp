@@ -16,6 +16,7 @@
 #include "flock/RubbishController.h"
 #include "flock/TargetSphereController.h"
 #include "flock/TargetsFieldController.h"
+#include "tests/support/FreshStaticState.h"
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
@@ -38,11 +39,9 @@ class StillNet : public sc::Behaviour, public NetContentHolder {
   sc::Vec3 NetContentPoint() const override { return content; }
 };
 
-class CatchablesTest : public ::testing::Test {
+class CatchablesTest : public sc::test::FreshStaticState {
  protected:
   CatchablesTest() : binding(world, assets) {
-    GameController::ResetStaticState();
-    RemoteConfigLoader::ResetToDefaults();
     FishData::ForgetLoaded();
     EXPECT_TRUE(assets.load(SHOALCAST_SOURCE_DIR "/assets"));
     FishFlock::FlockTemplates::Register(world, assets);
@@ -50,8 +49,6 @@ class CatchablesTest : public ::testing::Test {
   ~CatchablesTest() override {
     world.shutdown();
     FishData::ForgetLoaded();
-    GameController::ResetStaticState();
-    RemoteConfigLoader::ResetToDefaults();
   }
 
   template <typename T = TargetSphereController>

@@ -10,6 +10,7 @@
 #include "engine/storage/AssetDatabase.h"
 #include "flock/FishFlockController.h"
 #include "flock/TargetSphereController.h"
+#include "tests/support/FreshStaticState.h"
 
 #include <gtest/gtest.h>
 
@@ -29,11 +30,10 @@ inline std::shared_ptr<FishFlock::FlockGfxProfile> profileOf(int count, std::vec
   return profile;
 }
 
-// One world for one test; tests that compare runs make one per run.
+// One world for one test; tests that compare runs make one per run, each from fresh statics.
 struct FlockWorld {
   explicit FlockWorld(std::uint64_t seed = 7) : binding(world, assets) {
-    Brindle::Gameplay::GameController::ResetStaticState();
-    Brindle::Gameplay::RemoteConfigLoader::ResetToDefaults();
+    sc::StaticState::resetAll();
     world.random().seed(seed);
     for (const char* name : {"Cod", "Eel"}) {
       world.templates().add(name, [name](sc::World& w, sc::Transform* parent) -> sc::GameObject& {
@@ -45,8 +45,7 @@ struct FlockWorld {
   }
   ~FlockWorld() {
     world.shutdown();
-    Brindle::Gameplay::GameController::ResetStaticState();
-    Brindle::Gameplay::RemoteConfigLoader::ResetToDefaults();
+    sc::StaticState::resetAll();
   }
 
   using Setup = std::function<void(FishFlock::FishFlockController&)>;
@@ -71,6 +70,6 @@ struct FlockWorld {
   Brindle::Gameplay::RuntimeBinding binding;
 };
 
-class FlockFixture : public ::testing::Test, public FlockWorld {};
+class FlockFixture : public sc::test::FreshStaticState, public FlockWorld {};
 
 }  // namespace flock_test

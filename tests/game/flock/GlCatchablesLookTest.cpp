@@ -5,6 +5,7 @@
 #include "core/RemoteConfigLoader.h"
 #include "core/Runtime.h"
 #include "engine/art/ArtPrefabs.h"
+#include "engine/core/StaticState.h"
 #include "engine/storage/AssetDatabase.h"
 #include "fishtank/FishData.h"
 #include "flock/FlockTemplates.h"
@@ -36,8 +37,7 @@ class GlCatchablesLookTest : public sc::gl_test::GlSceneTest {
   void SetUp() override {
     openSurface(540, 960);
     if (!context) return;
-    GameController::ResetStaticState();
-    RemoteConfigLoader::ResetToDefaults();
+    sc::StaticState::resetAll();
     Kestrel::FishTank::FishData::ForgetLoaded();
     ASSERT_TRUE(assets.load(SHOALCAST_SOURCE_DIR "/assets"));
     binding = std::make_unique<RuntimeBinding>(*world, assets);
@@ -50,8 +50,7 @@ class GlCatchablesLookTest : public sc::gl_test::GlSceneTest {
     binding.reset();
     GlSceneTest::TearDown();
     Kestrel::FishTank::FishData::ForgetLoaded();
-    GameController::ResetStaticState();
-    RemoteConfigLoader::ResetToDefaults();
+    sc::StaticState::resetAll();
   }
 
   void buildWater() {

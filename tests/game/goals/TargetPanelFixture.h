@@ -21,6 +21,7 @@
 #include "goals/TargetsPanelBuilder.h"
 #include "services/PylonHandler.h"
 #include "services/sdk/PylonSdk.h"
+#include "tests/support/FreshStaticState.h"
 #include "tests/support/TempDirectory.h"
 #include "ui/localization/Localization.h"
 #include "ui/localization/LocalizationLanguageCode.h"
@@ -53,12 +54,11 @@ inline TargetSource fishTarget(const std::string& name, int amount, bool rare = 
   return source;
 }
 
-class TargetPanelFixture : public ::testing::Test {
+class TargetPanelFixture : public sc::test::FreshStaticState {
  protected:
   explicit TargetPanelFixture(const std::string& interstitials = "shown") {
-    GameController::ResetStaticState();
-    RemoteConfigLoader::ResetToDefaults();
-    resetLocalization();
+    // The game's translations, in English.
+    Kestrel::Distribution::LocalizationLanguageCode::SetDeviceLanguage("en");
     assets.load(std::filesystem::path(SHOALCAST_SOURCE_DIR) / "assets");
     Kestrel::Distribution::ServicesSettings settings;
     settings.servicesFile =
@@ -72,16 +72,6 @@ class TargetPanelFixture : public ::testing::Test {
   ~TargetPanelFixture() override {
     connections.clear();
     world.shutdown();
-    GameController::ResetStaticState();
-    RemoteConfigLoader::ResetToDefaults();
-    resetLocalization();
-  }
-
-  // The game's translations, in English.
-  static void resetLocalization() {
-    Kestrel::Distribution::Localization::Dispose();
-    Kestrel::Distribution::Localization::forcedLanguage.clear();
-    Kestrel::Distribution::LocalizationLanguageCode::SetDeviceLanguage("en");
   }
 
   template <typename... Args, typename F>

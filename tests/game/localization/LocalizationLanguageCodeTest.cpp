@@ -1,6 +1,7 @@
 #include "ui/localization/LocalizationLanguageCode.h"
 
 #include "engine/core/Log.h"
+#include "tests/support/FreshStaticState.h"
 #include "ui/localization/LocalizationSet.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,9 @@ std::string codeOf(const char* nameOrLocale) {
       LocalizationLanguageCode::DeviceLanguageFromName(nameOrLocale));
 }
 
-TEST(LocalizationLanguageCodeTest, MapsLanguageNamesLocalesAndTableCodes) {
+class LocalizationLanguageCodeTest : public sc::test::FreshStaticState {};
+
+TEST_F(LocalizationLanguageCodeTest, MapsLanguageNamesLocalesAndTableCodes) {
   struct Case {
     const char* device;
     const char* code;
@@ -44,7 +47,7 @@ TEST(LocalizationLanguageCodeTest, MapsLanguageNamesLocalesAndTableCodes) {
 }
 
 // Sets the locale variables for one test and puts back what was there.
-class EnvironmentTest : public ::testing::Test {
+class EnvironmentTest : public sc::test::FreshStaticState {
  protected:
   static constexpr const char* kVariables[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
 
@@ -53,7 +56,6 @@ class EnvironmentTest : public ::testing::Test {
       if (const char* value = std::getenv(kVariables[i])) saved_[i] = value;
       unsetenv(kVariables[i]);
     }
-    LocalizationLanguageCode::ClearDeviceLanguage();
   }
   ~EnvironmentTest() override {
     for (std::size_t i = 0; i < std::size(kVariables); ++i) {
@@ -62,7 +64,6 @@ class EnvironmentTest : public ::testing::Test {
       else
         unsetenv(kVariables[i]);
     }
-    LocalizationLanguageCode::ClearDeviceLanguage();
   }
 
   void set(const char* language, const char* all, const char* messages, const char* lang) {
@@ -113,7 +114,7 @@ TEST_F(EnvironmentTest, TheLanguageTheProgramSetsWinsOverTheEnvironmentUntilClea
   EXPECT_EQ(LocalizationLanguageCode::SystemLanguageToLanguageCode(), "IT");
 }
 
-TEST(LocalizationLanguageCodeTest, FallsBackToEnglishWithALogLineWhenTheSetHasNoColumn) {
+TEST_F(LocalizationLanguageCodeTest, FallsBackToEnglishWithALogLineWhenTheSetHasNoColumn) {
   LocalizationSet set;
   set.languages["EN"];
   set.languages["FR"];
@@ -125,7 +126,6 @@ TEST(LocalizationLanguageCodeTest, FallsBackToEnglishWithALogLineWhenTheSetHasNo
   EXPECT_EQ(LocalizationLanguageCode::GetLanguageCode(set), "EN");
   EXPECT_EQ(log.lines(),
             std::vector<std::string>{"PT is not defined in the localization registry. Switching to English as default."});
-  LocalizationLanguageCode::ClearDeviceLanguage();
 }
 
 }  // namespace

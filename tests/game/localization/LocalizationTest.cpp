@@ -111,7 +111,7 @@ TEST_F(LocalizationWorld, TheLongestStringIsTheWidestTranslationAndTheFirstOnATi
 TEST_F(LocalizationWorld, WithoutATableNothingIsValidAndTheFaultIsLogged) {
   const std::string withoutSheet = sheetJson({"EN"}, {{"hello", {"Hello"}}}, -1);
   for (const std::string* table : {static_cast<const std::string*>(nullptr), &withoutSheet}) {
-    localization_test::resetLocalization();
+    localization_test::startInEnglish();
     if (table) useTable(*table);
     sc::log::Capture log;
     EXPECT_FALSE(Localization::IsValid());
@@ -154,8 +154,10 @@ TEST_F(LocalizationTest, AChangedSheetIsReadAgain) {
   EXPECT_FALSE(Localization::KeyExist("mill"));
 }
 
-TEST(LocalizationLifetimeTest, ClosingTheWorldDisposesTheTranslations) {
-  localization_test::resetLocalization();
+class LocalizationLifetimeTest : public sc::test::FreshStaticState {};
+
+TEST_F(LocalizationLifetimeTest, ClosingTheWorldDisposesTheTranslations) {
+  localization_test::startInEnglish();
   {
     sc::test::TempDirectory folder;
     folder.write("localization/LocData.json", sheetJson({"EN"}, {{"hello", {"Hello"}}}));
@@ -169,7 +171,6 @@ TEST(LocalizationLifetimeTest, ClosingTheWorldDisposesTheTranslations) {
   sc::log::Capture log;
   EXPECT_FALSE(Localization::IsValid());
   EXPECT_TRUE(log.contains("No valid Localization dataset could be load."));
-  localization_test::resetLocalization();
 }
 
 }  // namespace

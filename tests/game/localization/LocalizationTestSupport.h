@@ -5,6 +5,7 @@
 #include "core/Runtime.h"
 #include "engine/core/World.h"
 #include "engine/storage/AssetDatabase.h"
+#include "tests/support/FreshStaticState.h"
 #include "tests/support/TempDirectory.h"
 #include "ui/localization/Localization.h"
 #include "ui/localization/LocalizationLanguageCode.h"
@@ -31,16 +32,16 @@ inline std::string sheetJson(const std::vector<std::string>& codes, const std::v
   return table.dump();
 }
 
-inline void resetLocalization() {
-  Kestrel::Distribution::Localization::Dispose();
-  Kestrel::Distribution::Localization::forcedLanguage.clear();
+// What every translation test starts from: the statics as a new process has them, on an English
+// device.
+inline void startInEnglish() {
+  sc::StaticState::resetAll();
   Kestrel::Distribution::LocalizationLanguageCode::SetDeviceLanguage("en");
 }
 
-class LocalizationWorld : public ::testing::Test {
+class LocalizationWorld : public sc::test::FreshStaticState {
  protected:
-  LocalizationWorld() { resetLocalization(); }
-  ~LocalizationWorld() override { resetLocalization(); }
+  LocalizationWorld() { startInEnglish(); }
 
   // Replaces the designer data with one table; call before the first use of Localization.
   void useTable(const std::string& json) {

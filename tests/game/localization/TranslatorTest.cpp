@@ -99,7 +99,7 @@ TEST_F(TranslatorTest, PrefersTheRichTextElementAndFallsBackToThePlainOne) {
 }
 
 TEST_F(TranslatorTest, KeepsItsDefaultTextWhileThereIsNoTable) {
-  localization_test::resetLocalization();
+  localization_test::startInEnglish();
   assets.load(folder.path() / "absent");
   Translator& translator = makeTranslator();
   translator.gameObject().getComponent<sc::Text>()->setText("changed");

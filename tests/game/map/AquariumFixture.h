@@ -20,6 +20,7 @@
 #include "map/AquariumScreenBuilder.h"
 #include "map/LevelAquarium.h"
 #include "map/TemplateShelf.h"
+#include "tests/support/FreshStaticState.h"
 
 #include <gtest/gtest.h>
 
@@ -41,11 +42,9 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 inline constexpr int kLevels = 14;
 using Schools = std::vector<std::vector<std::string>>;
 
-class AquariumFixture : public ::testing::Test {
+class AquariumFixture : public sc::test::FreshStaticState {
  protected:
   AquariumFixture() {
-    GameController::ResetStaticState();
-    RemoteConfigLoader::ResetToDefaults();
     world.input().setScreenSize({1080.0f, 1920.0f});
     addFish("Fish_A", Brindle::Gameplay::FishUnlockAnimation::Swirl);
     for (const char* name : {"Fish_B", "Fish_C", "Fish_D"}) addFish(name, Brindle::Gameplay::FishUnlockAnimation::SwimAround);
@@ -55,8 +54,6 @@ class AquariumFixture : public ::testing::Test {
   }
   ~AquariumFixture() override {
     world.shutdown();
-    GameController::ResetStaticState();
-    RemoteConfigLoader::ResetToDefaults();
   }
 
   // Registers the level templates (schoolsOf[i] for Level_i, the default for the rest) and builds

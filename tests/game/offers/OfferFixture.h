@@ -17,6 +17,7 @@
 #include "goals/StatusMoneyController.h"
 #include "services/PylonHandler.h"
 #include "services/sdk/PylonSdk.h"
+#include "tests/support/FreshStaticState.h"
 #include "ui/localization/Localization.h"
 
 #include <gtest/gtest.h>
@@ -39,11 +40,9 @@ struct VideoRequest {
   std::string placement;
 };
 
-class OfferFixture : public ::testing::Test {
+class OfferFixture : public sc::test::FreshStaticState {
  protected:
   OfferFixture() {
-    GameController::ResetStaticState();
-    Brindle::Gameplay::RemoteConfigLoader::ResetToDefaults();
     assets.load(std::filesystem::path(SHOALCAST_SOURCE_DIR) / "assets");
     world.system<Kestrel::Distribution::PylonSdk>();
     connections.emplace_back(PylonHandler::OnRewardedRequested.subscribe(
@@ -54,9 +53,6 @@ class OfferFixture : public ::testing::Test {
   ~OfferFixture() override {
     connections.clear();
     world.shutdown();
-    Kestrel::Distribution::Localization::Dispose();
-    GameController::ResetStaticState();
-    Brindle::Gameplay::RemoteConfigLoader::ResetToDefaults();
   }
 
   template <typename... Args, typename F>

@@ -8,6 +8,7 @@
 #include "core/RemoteConfigLoader.h"
 #include "engine/core/Log.h"
 #include "tests/app/AppTestSupport.h"
+#include "tests/support/FreshStaticState.h"
 #include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -57,11 +58,9 @@ struct AutoplayRun {
   }
 };
 
-class AutoplayScenarioTest : public ::testing::Test {
+class AutoplayScenarioTest : public sc::test::FreshStaticState {
  protected:
   AutoplayRun play(double seconds, const std::string& saveFolder) {
-    GameController::ResetStaticState();
-    RemoteConfigLoader::ResetToDefaults();
     AutoplayRun run;
     {
       sc::log::Capture log;
@@ -72,8 +71,6 @@ class AutoplayScenarioTest : public ::testing::Test {
       run.log = log.lines();
     }
     run.prefs = storeOf(saveFolder);
-    GameController::ResetStaticState();
-    RemoteConfigLoader::ResetToDefaults();
     return run;
   }
 

@@ -18,6 +18,7 @@
 #include "scenes/SceneList.h"
 #include "services/PylonHandler.h"
 #include "tests/game/scenarios/ScenarioSupport.h"
+#include "tests/support/FreshStaticState.h"
 #include "tests/support/TempDirectory.h"
 #include "variants/CatchBucket.h"
 #include "variants/IdleArcadeTally.h"
@@ -67,12 +68,10 @@ TargetSource target(const std::string& name, int amount) {
   return source;
 }
 
-class CatchTallyScenarioTest : public ::testing::Test {
+class CatchTallyScenarioTest : public sc::test::FreshStaticState {
  protected:
   // Plays level number 1 with the given targets and the given catchables under the net.
   TallyRun play(std::vector<TargetSource> targets, std::vector<std::string> underTheNet, int netLevel = 0) {
-    GameController::ResetStaticState();
-    RemoteConfigLoader::ResetToDefaults();
     sc::LaunchOptions options;
     options.headless = true;
     options.seconds = 16.0;
@@ -131,8 +130,6 @@ class CatchTallyScenarioTest : public ::testing::Test {
       });
       EXPECT_EQ(app.run(), 0);
     }
-    GameController::ResetStaticState();
-    RemoteConfigLoader::ResetToDefaults();
     return run;
   }
 

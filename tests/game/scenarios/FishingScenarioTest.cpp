@@ -16,6 +16,7 @@
 #include "scenes/SceneList.h"
 #include "services/PylonHandler.h"
 #include "tests/game/scenarios/ScenarioSupport.h"
+#include "tests/support/FreshStaticState.h"
 #include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +72,7 @@ std::filesystem::path copyAssetsWithAnEmptyFirstLevel(const sc::test::TempDirect
   return assets;
 }
 
-class FishingScenarioTest : public ::testing::Test {
+class FishingScenarioTest : public sc::test::FreshStaticState {
  protected:
   void SetUp() override { assetsDir = copyAssetsWithAnEmptyFirstLevel(folder); }
 
@@ -82,8 +83,6 @@ class FishingScenarioTest : public ::testing::Test {
   // onLevelStarted runs when a level starts, after the fisherman has prepared it.
   FishingRun play(const std::string& script, std::function<void(PlayerController&)> onLevelStarted = {},
                   bool startEveryLevel = false, std::function<void(sc::World&, sc::Vec3)> onThrown = {}) {
-    GameController::ResetStaticState();
-    RemoteConfigLoader::ResetToDefaults();
     sc::LaunchOptions options;
     options.headless = true;
     options.seconds = 16.0;
@@ -137,8 +136,6 @@ class FishingScenarioTest : public ::testing::Test {
       EXPECT_EQ(app.run(), 0);
       run.log = log.lines();
     }
-    GameController::ResetStaticState();
-    RemoteConfigLoader::ResetToDefaults();
     return run;
   }
 

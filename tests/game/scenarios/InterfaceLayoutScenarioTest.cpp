@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scenes/SceneList.h"
+#include "tests/support/FreshStaticState.h"
 #include "tests/support/TempDirectory.h"
 #include "ui/localization/LocalizationLanguageCode.h"
 
@@ -71,17 +72,10 @@ std::string lower(std::string_view code) {
   return text;
 }
 
-class InterfaceLayoutScenarioTest : public ::testing::Test {
+class InterfaceLayoutScenarioTest : public sc::test::FreshStaticState {
  protected:
-  void TearDown() override {
-    GameController::ResetStaticState();
-    RemoteConfigLoader::ResetToDefaults();
-  }
-
   // Starts the program in the language and calls look with the game scene's world once it stands.
   void inLanguage(const std::string& language, const std::function<void(sc::World&)>& look) {
-    GameController::ResetStaticState();
-    RemoteConfigLoader::ResetToDefaults();
     sc::test::TempDirectory folder;
     sc::LaunchOptions options;
     options.headless = true;

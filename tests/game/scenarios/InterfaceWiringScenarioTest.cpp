@@ -14,6 +14,7 @@
 #include "goals/TargetsAmountController.h"
 #include "map/Aquarium.h"
 #include "scenes/SceneList.h"
+#include "tests/support/FreshStaticState.h"
 #include "tests/support/TempDirectory.h"
 #include "ui/screens/UIController.h"
 #include "ui/widgets/MainHeader.h"
@@ -34,17 +35,10 @@ using Brindle::Gameplay::Aquarium;
 using Brindle::Gameplay::GameController;
 using Brindle::Gameplay::RemoteConfigLoader;
 
-class InterfaceWiringScenarioTest : public ::testing::Test {
+class InterfaceWiringScenarioTest : public sc::test::FreshStaticState {
  protected:
-  void TearDown() override {
-    GameController::ResetStaticState();
-    RemoteConfigLoader::ResetToDefaults();
-  }
-
   // Starts the program and calls look with the game scene's world once it stands.
   void inGameScene(const std::function<void(sc::World&)>& look) {
-    GameController::ResetStaticState();
-    RemoteConfigLoader::ResetToDefaults();
     sc::test::TempDirectory folder;
     sc::LaunchOptions options;
     options.headless = true;

@@ -11,6 +11,7 @@
 #include "goals/RV_CohortLevelCompleteController.h"
 #include "scenes/SceneList.h"
 #include "tests/game/scenarios/ScenarioSupport.h"
+#include "tests/support/FreshStaticState.h"
 #include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -45,10 +46,10 @@ struct OfferRun {
   int secondLevelIndex = -1;
 };
 
-TEST(LevelCompleteOfferScenarioTest, AWonLevelOffersTheMultiplierAndTheNextButtonLoadsTheNextLevel) {
+class LevelCompleteOfferScenarioTest : public sc::test::FreshStaticState {};
+
+TEST_F(LevelCompleteOfferScenarioTest, AWonLevelOffersTheMultiplierAndTheNextButtonLoadsTheNextLevel) {
   sc::test::TempDirectory folder;
-  GameController::ResetStaticState();
-  RemoteConfigLoader::ResetToDefaults();
   sc::LaunchOptions options;
   options.headless = true;
   options.seconds = 18.0;
@@ -77,8 +78,6 @@ TEST(LevelCompleteOfferScenarioTest, AWonLevelOffersTheMultiplierAndTheNextButto
     run.uiLevelAtEnd = GameController::_currentUILevel;
     run.secondLevelIndex = GameController::CalculateLevelId(2);
   }
-  GameController::ResetStaticState();
-  RemoteConfigLoader::ResetToDefaults();
 
   EXPECT_EQ(run.completes, 1);
   EXPECT_TRUE(run.screenShownAtWin);

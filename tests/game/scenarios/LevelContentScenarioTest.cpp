@@ -13,6 +13,7 @@
 #include "scenes/SceneList.h"
 #include "services/PylonHandler.h"
 #include "tests/game/scenarios/ScenarioSupport.h"
+#include "tests/support/FreshStaticState.h"
 #include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -56,17 +57,8 @@ struct LevelRun {
   int interstitials = 0;
 };
 
-class LevelContentScenarioTest : public ::testing::Test {
+class LevelContentScenarioTest : public sc::test::FreshStaticState {
  protected:
-  void SetUp() override {
-    GameController::ResetStaticState();
-    RemoteConfigLoader::ResetToDefaults();
-  }
-  void TearDown() override {
-    GameController::ResetStaticState();
-    RemoteConfigLoader::ResetToDefaults();
-  }
-
   void setLevelNumber(int number) { ASSERT_TRUE(scenario::storeInt(saveDir(), "Level_UI_No", number)); }
 
   std::string saveDir() const { return (folder.path() / "save").string(); }

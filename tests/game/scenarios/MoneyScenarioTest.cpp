@@ -10,6 +10,7 @@
 #include "goals/StatusMoneyController.h"
 #include "scenes/SceneList.h"
 #include "tests/game/scenarios/ScenarioSupport.h"
+#include "tests/support/FreshStaticState.h"
 #include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ using Brindle::UI::StatusMoneyController;
 
 constexpr int kMax = StatusMoneyController::kMaxMoney;
 
-class MoneyScenarioTest : public ::testing::Test {
+class MoneyScenarioTest : public sc::test::FreshStaticState {
  protected:
   std::string saveDir() const { return (folder.path() / "save").string(); }
 
@@ -43,8 +44,6 @@ class MoneyScenarioTest : public ::testing::Test {
   // Runs the program once; when the game scene is up, a money counter is made there and `change`
   // is applied to it. Returns the balance the counter read when it was created.
   int play(const std::function<void(StatusMoneyController&)>& change = {}) {
-    GameController::ResetStaticState();
-    RemoteConfigLoader::ResetToDefaults();
     sc::LaunchOptions options;
     options.headless = true;
     options.frames = 30;
@@ -63,8 +62,6 @@ class MoneyScenarioTest : public ::testing::Test {
       });
       EXPECT_EQ(app.run(), 0);
     }
-    GameController::ResetStaticState();
-    RemoteConfigLoader::ResetToDefaults();
     EXPECT_TRUE(balanceAtStart.has_value()) << "the game scene never loaded";
     return balanceAtStart.value_or(-1);
   }

@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "scenes/SceneList.h"
 #include "tests/game/scenarios/ScenarioSupport.h"
+#include "tests/support/FreshStaticState.h"
 #include "tests/support/TempDirectory.h"
 #include "ui/screens/UIController.h"
 
@@ -72,13 +73,9 @@ struct ScreensRun {
   int exitCode = -1;
 };
 
-class ScreensScenarioTest : public ::testing::Test {
+class ScreensScenarioTest : public sc::test::FreshStaticState {
  protected:
   // Every run starts from a fresh static state (see play); the tests after these find one too.
-  void TearDown() override {
-    GameController::ResetStaticState();
-    RemoteConfigLoader::ResetToDefaults();
-  }
 
   std::string saveDir() const { return (folder.path() / "save").string(); }
   void setLevelNumber(int number) { ASSERT_TRUE(scenario::storeInt(saveDir(), "Level_UI_No", number)); }
@@ -93,8 +90,6 @@ class ScreensScenarioTest : public ::testing::Test {
   ScreensRun play(const std::string& script, double seconds, std::vector<double> lookAt = {},
                   std::vector<std::pair<double, std::function<void(sc::World&)>>> hooks = {},
                   const std::string& remoteConfig = "") {
-    GameController::ResetStaticState();
-    RemoteConfigLoader::ResetToDefaults();
     sc::LaunchOptions options;
     options.headless = true;
     options.seconds = seconds;

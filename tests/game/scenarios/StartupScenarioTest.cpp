@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "scenes/SceneList.h"
 #include "tests/game/scenarios/ScenarioSupport.h"
+#include "tests/support/FreshStaticState.h"
 #include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ struct RunOutcome {
   }
 };
 
-class StartupScenarioTest : public ::testing::Test {
+class StartupScenarioTest : public sc::test::FreshStaticState {
  protected:
   std::string saveDir() const { return (folder.path() / "save").string(); }
 
@@ -47,8 +48,6 @@ class StartupScenarioTest : public ::testing::Test {
 
   RunOutcome play(const std::string& remoteConfig = "") {
     // One process plays many runs here; a real run starts with the static state fresh.
-    GameController::ResetStaticState();
-    RemoteConfigLoader::ResetToDefaults();
     sc::LaunchOptions options;
     options.headless = true;
     options.frames = 60;
@@ -77,8 +76,6 @@ class StartupScenarioTest : public ::testing::Test {
     std::ostringstream out, errors;
     sc::Program::run({"prefs", "--save-dir", saveDir()}, out, errors);
     run.prefs = nlohmann::json::parse(out.str(), nullptr, false);
-    GameController::ResetStaticState();
-    RemoteConfigLoader::ResetToDefaults();
     return run;
   }
 

@@ -11,6 +11,7 @@
 #include "goals/StatusMoneyController.h"
 #include "scenes/SceneList.h"
 #include "tests/game/scenarios/ScenarioSupport.h"
+#include "tests/support/FreshStaticState.h"
 #include "tests/support/TempDirectory.h"
 #include "upgrades/UpgradeScriptableObject.h"
 #include "upgrades/UpgradeUIController.h"
@@ -51,7 +52,7 @@ struct UpgradeRun {
   std::optional<FishermanLook> atStart;  // when the level was started from the play button
 };
 
-class UpgradeScenarioTest : public ::testing::Test {
+class UpgradeScenarioTest : public sc::test::FreshStaticState {
  protected:
   std::string saveDir() const { return (folder.path() / "save").string(); }
 
@@ -68,8 +69,6 @@ class UpgradeScenarioTest : public ::testing::Test {
   }
 
   UpgradeRun play(const std::string& script) {
-    GameController::ResetStaticState();
-    RemoteConfigLoader::ResetToDefaults();
     sc::LaunchOptions options;
     options.headless = true;
     options.seconds = 4.0;
@@ -101,8 +100,6 @@ class UpgradeScenarioTest : public ::testing::Test {
       });
       EXPECT_EQ(app.run(), 0);
     }
-    GameController::ResetStaticState();
-    RemoteConfigLoader::ResetToDefaults();
     return run;
   }
 

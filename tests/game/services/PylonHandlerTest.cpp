@@ -5,6 +5,7 @@
 #include "engine/storage/AssetDatabase.h"
 #include "services/PylonHandler.h"
 #include "tests/game/services/ServicesTestSupport.h"
+#include "tests/support/FreshStaticState.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +18,9 @@ using Brindle::Gameplay::RemoteConfigLoader;
 using Kestrel::Distribution::PylonHandler;
 using services_test::ServicesWorld;
 
-class PylonHandlerTest : public ::testing::Test {
+class PylonHandlerTest : public sc::test::FreshStaticState {
  protected:
-  void SetUp() override { RemoteConfigLoader::ResetToDefaults(); }
   void TearDown() override {
-    RemoteConfigLoader::ResetToDefaults();
     GameController::_currentUILevel = 1;
   }
 

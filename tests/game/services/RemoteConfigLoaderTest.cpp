@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "tests/game/services/ServicesTestSupport.h"
+#include "tests/support/FreshStaticState.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +19,8 @@ constexpr const char* kDeliveredConfig = R"({"initDelay": 0, "remoteConfig": {
     "HappinessConfig": {"IsEnabled": true, "StartAtLevel": 5},
     "IdleArcadeConfig": {"IsEnabled": true}, "ExperiencedFisherConfig": {"IsEnabled": true}}})";
 
-class RemoteConfigLoaderTest : public ::testing::Test {
+class RemoteConfigLoaderTest : public sc::test::FreshStaticState {
  protected:
-  void SetUp() override { RemoteConfigLoader::ResetToDefaults(); }
-  void TearDown() override { RemoteConfigLoader::ResetToDefaults(); }
-
   static RemoteConfigLoader& addLoader(ServicesWorld& services) {
     RemoteConfigLoader& loader = services.world.createObject("Loader").addComponent<RemoteConfigLoader>();
     services.runFrames(1);
@@ -83,7 +81,7 @@ TEST_F(RemoteConfigLoaderTest, DevelopmentBuildTakesTheDebugAssetUnlessForcedToT
       {true, true, false, 5},   // forced: the service's records
   };
   for (const Case& c : cases) {
-    RemoteConfigLoader::ResetToDefaults();
+    sc::StaticState::resetAll();  // each case from a fresh start
     ServicesWorld services(kDeliveredConfig, true);
     RemoteConfigLoader& loader = addLoader(services);
     if (c.withAsset) loader.m_DebugConfigData = debugRecords();

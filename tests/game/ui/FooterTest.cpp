@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/ScreenSafeArea.h"
+#include "tests/support/FreshStaticState.h"
 #include "ui/screens/GameFooterBuilder.h"
 #include "ui/widgets/FooterHider.h"
 #include "ui/widgets/FooterPositionCheck.h"
@@ -28,17 +29,15 @@ using Brindle::UI::FooterPositionCheck;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr const char* kKey = "DefaultOpeningStateKey";
 
-class FooterTest : public ::testing::Test {
+class FooterTest : public sc::test::FreshStaticState {
  protected:
   FooterTest() {
-    RemoteConfigLoader::ResetToDefaults();
     RemoteConfigLoader::FishTankConfig.IsEnabled = true;
     RemoteConfigLoader::ShopConfig.IsEnabled = true;
     world.input().setScreenSize({540.0f, 960.0f});
   }
   ~FooterTest() override {
     world.shutdown();
-    RemoteConfigLoader::ResetToDefaults();
   }
 
   void build(bool insideSafeArea = true) {

@@ -10,6 +10,7 @@
 #include "engine/storage/AssetDatabase.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/support/FreshStaticState.h"
 #include "ui/screens/ScreenAfterLoad.h"
 #include "ui/screens/UIController.h"
 
@@ -71,19 +72,15 @@ TEST(ScreenAfterLoadTest, EachHistoryOpensItsScreen) {
   for (const FlowCase& c : cases) EXPECT_EQ(ChooseScreenAfterLoad(c.facts), c.screen) << c.what;
 }
 
-class ScreenControllerTest : public ::testing::Test {
+class ScreenControllerTest : public sc::test::FreshStaticState {
  protected:
   ScreenControllerTest() {
-    GameController::ResetStaticState();
-    RemoteConfigLoader::ResetToDefaults();
     world.input().setScreenSize({1080.0f, 1920.0f});
     starts = GameController::OnLevelStarted.subscribe([this] { ++started; });
   }
   ~ScreenControllerTest() override {
     starts.disconnect();
     world.shutdown();
-    GameController::ResetStaticState();
-    RemoteConfigLoader::ResetToDefaults();
   }
 
   UIController& build() {

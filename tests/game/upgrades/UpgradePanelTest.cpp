@@ -54,7 +54,6 @@ class UpgradePanelTest : public offers_test::OfferFixture {
     listen(GameController::OnUpgradeButtonClick, [this] { notices.push_back(-1); });
     listen(UpgradeUIController::OnUpgradeButtonClicked, [this](int track) { notices.push_back(track); });
   }
-  ~UpgradePanelTest() override { Brindle::Gameplay::PlayerController::economyMultiplierFactor = 1; }
 
   // Builds the game's panels and lets the active one start. The money is set before the panel
   // starts, as the header has it by then.

@@ -25,8 +25,6 @@ UpgradeScriptableObject trackOf(std::vector<int> costs, float discountIndex = 0.
 
 class UpgradePriceTest : public offers_test::OfferFixture {
  protected:
-  ~UpgradePriceTest() override { PlayerController::economyMultiplierFactor = 1; }
-
   UpgradeButtonController& button(UpgradeScriptableObject track, bool firstAtBasePrice = false) {
     sc::ConstructionScope scope(world);
     sc::RectTransform& root = buildCanvas().addChild("UpgradeButton_Test");
