@@ -1,6 +1,6 @@
 // The save store's file: any bytes at prefs.sqlite3. Looking at it (as `shoalcast prefs` does)
-// changes nothing; opening it keeps its values or moves it aside whole; what is set then saves and
-// reads back.
+// changes nothing; opening it keeps its values, moves it aside whole, or (for a reason SQLite puts
+// outside the file) leaves it untouched; what is set in an open store saves and reads back.
 #include "engine/storage/JsonRecord.h"
 #include "engine/storage/KeyValueStore.h"
 #include "fuzz/FuzzSupport.h"
@@ -57,8 +57,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     "looking at the store leaves no file behind");
 
   sc::KeyValueStore store;
-  const bool opened = store.open(folder);
-  sc::fuzz::require(opened, "a store in a writable folder opens");
+  if (!store.open(folder)) {
+    // SQLite gave a reason outside the file (a damaged header can read as "out of memory"): the
+    // file is kept as it is, never moved aside on a guess.
+    sc::fuzz::require(contentsOf(file) == original, "a store that did not open is left untouched");
+    return 0;
+  }
   const bool keptInPlace = fs::exists(file) && contentsOf(file).size() > 0 && !movedAsideWhole(folder, original);
   if (problem.empty() && keptInPlace) {
     sc::fuzz::require(store.toJson() == looked.toJson(), "opening reads what looking read");
