@@ -128,6 +128,14 @@ std::string readOnlyName(const std::filesystem::path& file) {
   return uri + "?immutable=1";
 }
 
+// The table as this store creates it, or as made by hand without the CHECK clause.
+bool hasOurRules(std::string_view sql) {
+  const std::string_view created = std::string_view(kCreateTable).substr(std::string_view("CREATE TABLE IF NOT EXISTS ").size());
+  const std::string_view columnsOnly = created.substr(0, created.find(", CHECK"));
+  const std::string_view table = sql.substr(std::min(sql.size(), std::string_view("CREATE TABLE ").size()));
+  return sql.starts_with("CREATE TABLE ") && (table == created || (table == std::string(columnsOnly) + ")"));
+}
+
 bool columnMatches(const Statement& info, std::string_view name, std::string_view type, bool primaryKey) {
   auto lower = [](std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -289,6 +297,10 @@ KeyValueStore::Problem KeyValueStore::problemWithContents() {
     }
   }
   if (!matches || columns != 3) return {"its prefs table has other columns", true};
+  // Rules of its own could refuse every write: only ours (or none) keep the store usable.
+  Statement rules(database_, "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'");
+  if (!rules.valid() || sqlite3_step(rules.get()) != SQLITE_ROW) return lastProblem();
+  if (!hasOurRules(rules.columnText(0))) return {"its prefs table has rules of its own", true};
   return {};
 }
 

@@ -237,6 +237,12 @@ INSTANTIATE_TEST_SUITE_P(
                        RawDatabase raw(file);
                        raw.execute("CREATE TABLE prefs(key TEXT PRIMARY KEY, value BLOB)");
                      }},
+        UnusableFile{"RulesOfItsOwn",
+                     [](const fs::path& file) {
+                       RawDatabase raw(file);
+                       raw.execute("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, int_value INTEGER, "
+                                   "text_value TEXT, CHECK (int_value IS NULL))");
+                     }},
         UnusableFile{"DamagedPages", makeDamagedStore},
         UnusableFile{"CutShort",
                      [](const fs::path& file) {
