@@ -1,5 +1,6 @@
 #include "core/LevelData.h"
 
+#include "core/EnergyWarning.h"
 #include "core/GameController.h"
 #include "core/RemoteConfigLoader.h"
 #include "engine/core/Log.h"
@@ -9,6 +10,7 @@
 namespace Brindle::Gameplay {
 
 void LevelData::OnCreate() {
+  listen(EnergyWarning::OnDangerFlashed, [this] { ListenDangerFlashed(); });
   if (!magnetSpawnPoint) {
     GameController::magnetPosition = sc::Vec3(0.0f);
   } else if (RemoteConfigLoader::IdleArcadeConfig.IsEnabled) {

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "fisherman/PlayerController.h"
+#include "ui/widgets/ScreenEvents.h"
 
 namespace Brindle::UI {
 
@@ -28,7 +29,12 @@ void EnergyBar::OnCreate() {
   if (sc::Transform* icon = _dangerIcon.get()) icon->gameObject().setActive(false);
   listen(Gameplay::PlayerController::OnCurrentEnergyChange,
          [this](float fraction, bool animated) { ListenEnergyChange(fraction, animated); });
+  // Shown whenever a level is played; away while the level is over and behind the other screens.
+  listen(Gameplay::GameController::OnLevelStarted, [this] { Show(); });
   listen(Gameplay::GameController::OnLevelComplete, [this] { Hide(); });
+  listen(ScreenEvents::OnShowAquarium, [this] { Hide(); });
+  listen(ScreenEvents::OnShowSagaMap, [this] { Hide(); });
+  listen(ScreenEvents::OnHideAquarium, [this] { Show(); });
   listen(Gameplay::GameController::OnEnergyUpgraded, [this](float, float, bool withFx) {
     if (withFx) blinkPurchase();
   });

@@ -1,8 +1,10 @@
 #pragma once
 // The energy bar of the user interface: follows the fisherman's energy announcements, flashes a
 // warning icon when the energy runs low (the first flash of a level sends its energy barrel),
-// hides when a level is complete, and blinks white when energy is bought.
+// shows whenever a level is played and after the aquarium screen, hides when a level is complete
+// and behind the aquarium and the map, and blinks white when energy is bought.
 
+#include "core/EnergyWarning.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -17,9 +19,8 @@ class Transform;
 
 namespace Brindle::UI {
 
-class EnergyBar : public sc::Behaviour {
+class EnergyBar : public sc::Behaviour, public Gameplay::EnergyWarning {
  public:
-  static inline sc::Event<> OnDangerFlashed;
 
   static constexpr float kAnimatedDangerLevel = 0.05f;
   static constexpr float kDangerLevel = 0.1f;
@@ -31,7 +32,7 @@ class EnergyBar : public sc::Behaviour {
 
   bool DangerShown() const { return dangerShown_; }
   void ListenEnergyChange(float fraction, bool animated);
-  // Shown again after the aquarium screen: warning hidden.
+  // Shown with the warning hidden (it flashes again at the next low change).
   void Show();
   void Hide();
 

@@ -116,8 +116,11 @@ RV_OutOfEnergyPanelController& buildOutOfEnergyPanel(sc::RectTransform& popups) 
                                  kDescriptionSize / 2);
   panel.requestVideoButton =
       addTranslatedButton(card, "OutOfEnergyVideoButton", "ButtonGreen", kMainButton, Keys::Revive, kMainButtonText);
+  // Out of energy once more: the advice to upgrade, and the way to the upgrades first.
+  panel.upgradeButton =
+      addTranslatedButton(card, "OutOfEnergyUpgradeButton", "ButtonGreen", kMainButton, Keys::Upgrade, kMainButtonText);
   panel.tryAgainButton =
-      addTranslatedButton(card, "OutOfEnergyTryAgainButton", "ButtonBlue", kMainButton, Keys::TryAgain, kMainButtonText);
+      addTranslatedButton(card, "OutOfEnergyTryAgainButton", "ButtonBlue", kMinorButton, Keys::TryAgain, kMinorButtonText);
   panel.skipRewardButton =
       addTranslatedButton(card, "OutOfEnergySkipButton", "ButtonGrey", kMinorButton, Keys::NoThanks, kMinorButtonText);
   return panel;

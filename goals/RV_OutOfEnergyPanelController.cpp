@@ -36,6 +36,7 @@ void RV_OutOfEnergyPanelController::OnCreate() {
   if (sc::Button* video = requestVideoButton.get()) listen(video->onClick, [this] { RequestVideo(); });
   if (sc::Button* skip = skipRewardButton.get()) listen(skip->onClick, [this] { LeaveForUpgrades(); });
   if (sc::Button* again = tryAgainButton.get()) listen(again->onClick, [this] { TryAgain(); });
+  if (sc::Button* upgrade = upgradeButton.get()) listen(upgrade->onClick, [this] { LeaveForUpgrades(); });
   listen(GameController::OnLevelStarted, [this] { lastShowedLevel = -1; });
   // A catch still being counted can win the attempt after all: then there is nothing to revive.
   listen(GameController::OnLevelComplete, [this] {
@@ -64,6 +65,7 @@ void RV_OutOfEnergyPanelController::Show() {
   setShown(requestVideoButton, !offeredThisAttempt);
   setShown(skipRewardButton, !offeredThisAttempt);
   setShown(tryAgainButton, offeredThisAttempt);
+  setShown(upgradeButton, offeredThisAttempt);
   const auto key = offeredThisAttempt ? Kestrel::Distribution::LocKeys::UpgradeToThrowMore
                                       : Kestrel::Distribution::LocKeys::RvReviveCopy;
   if (sc::Text* description = _description.get()) description->setText(Localization::GetTranslation(key));

@@ -1,11 +1,11 @@
 #pragma once
 // The out-of-energy offer: when a level fails for lack of energy, a rewarded video revives the
-// attempt with extra energy, once per attempt. A second failure in the same attempt offers only
-// the try-again button with the advice to upgrade the energy.
+// attempt with extra energy, once per attempt. A second failure in the same attempt gives the
+// advice to upgrade the energy, with a button that leads to the upgrades and one to try again.
 //
-// Skip leaves the level for the between-levels screen (the level is loaded again and the screens
-// show the upgrade view, as they do after every failure); try-again loads the level again and
-// starts it at once.
+// Skip and upgrade leave the level for the between-levels screen (the level is loaded again and
+// the screens show the upgrade view, as they do after every failure); try-again loads the level
+// again and starts it at once.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Connection.h"
@@ -39,6 +39,7 @@ class RV_OutOfEnergyPanelController : public sc::Behaviour {
   sc::Ref<sc::Button> requestVideoButton;
   sc::Ref<sc::Button> skipRewardButton;
   sc::Ref<sc::Button> tryAgainButton;
+  sc::Ref<sc::Button> upgradeButton;
   sc::Ref<sc::Text> _description;
 
   void Show();
@@ -47,7 +48,7 @@ class RV_OutOfEnergyPanelController : public sc::Behaviour {
 
   void RequestVideo();
   void HandleVideoEnded(bool isSuccess);
-  // Skip: back to the between-levels screen. Try again: the level once more, at once.
+  // Skip or upgrade: back to the between-levels screen. Try again: the level once more, at once.
   void LeaveForUpgrades();
   void TryAgain();
 

@@ -1,6 +1,6 @@
 #pragma once
-// With the fish tank on, the aquarium screen's play button waits on level 3 until the player has
-// put a first fish into the tank, so that the tank is visited first.
+// With the fish tank on (and its scene in the build), the aquarium screen's play button waits on
+// level 3 until the player has put a first fish into the tank, so that the tank is visited first.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"

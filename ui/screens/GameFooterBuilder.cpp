@@ -1,6 +1,5 @@
 #include "ui/screens/GameFooterBuilder.h"
 
-#include "core/RemoteConfigLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -10,6 +9,7 @@
 #include "ui/localization/LocKeys.h"
 #include "ui/localization/Translator.h"
 #include "ui/screens/UIController.h"
+#include "ui/widgets/FeatureScenes.h"
 #include "ui/widgets/FooterHider.h"
 #include "ui/widgets/FooterHiderButton.h"
 #include "ui/widgets/FooterHub.h"
@@ -26,7 +26,6 @@ namespace Brindle::UI {
 namespace {
 
 namespace LocKeys = Kestrel::Distribution::LocKeys;
-using Gameplay::RemoteConfigLoader;
 
 constexpr float kBarHeight = 150.0f;
 constexpr float kButtonHeight = 116.0f;
@@ -49,13 +48,13 @@ void addFooterButton(sc::RectTransform& bar, const FooterButton& spec, float x, 
 }
 
 // The buttons of the features this player has, side by side in the middle of the bar.
-std::vector<FooterButton> footerButtons(bool happiness) {
+std::vector<FooterButton> footerButtons(const sc::World& world, bool happiness) {
   std::vector<FooterButton> buttons;
-  if (RemoteConfigLoader::FishTankConfig.IsEnabled)
+  if (FeatureScenes::FishTankEnabled(world))
     buttons.push_back({"FishTankButton", happiness ? "ButtonPurple" : "ButtonBlue",
                        happiness ? LocKeys::FishHappiness : LocKeys::FishTank,
                        [](UIController& screens) { screens.ShowFishTank(); }});
-  if (RemoteConfigLoader::ShopConfig.IsEnabled)
+  if (FeatureScenes::ShopEnabled(world))
     buttons.push_back({"ShopButton", "ButtonOrange", LocKeys::Shop, [](UIController& screens) { screens.ShowShop(); }});
   return buttons;
 }
@@ -99,7 +98,7 @@ sc::GameObject& addFooter(sc::RectTransform& hub, const char* name, bool happine
   footer.setPivot({0.5f, 0.0f});
   footer.setSizeDelta({0.0f, 0.0f});
   footer.setAnchoredPosition({0.0f, 0.0f});
-  const std::vector<FooterButton> buttons = footerButtons(happiness);
+  const std::vector<FooterButton> buttons = footerButtons(hub.world(), happiness);
   sc::RectTransform& bar = addBar(footer, buttons, parts);
   if (!buttons.empty()) addHider(footer, bar);
   return footer.gameObject();
@@ -116,7 +115,7 @@ GameFooterParts buildGameFooter(sc::RectTransform& footerLayer) {
   hub.m_Footer = classic;
   hub.m_FooterNew = withHappiness;
   // A player with neither the fish tank nor the shop has nothing to put in a footer.
-  if (footerButtons(false).empty()) hubArea.gameObject().setActive(false);
+  if (footerButtons(hubArea.world(), false).empty()) hubArea.gameObject().setActive(false);
   return parts;
 }
 

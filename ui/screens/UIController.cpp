@@ -48,7 +48,6 @@ constexpr int kLastLevelBeforeMapScreens = 3;
 
 bool idleArcade() { return RemoteConfigLoader::IdleArcadeConfig.IsEnabled; }
 bool experiencedFisher() { return RemoteConfigLoader::ExperiencedFisherConfig.IsEnabled; }
-bool fishTank() { return RemoteConfigLoader::FishTankConfig.IsEnabled; }
 
 bool sagaMapIntroduced() { return Gameplay::Runtime::store().getInt(Keys::SagaMapWasIntroduced, 0) == 1; }
 
@@ -230,14 +229,14 @@ void UIController::ShowUpgradeUI() {
       setRestartButtonShown(false);
     }
   }
-  if (!fishTank()) setObjectActive(_showAquariumButton.get(), true);
+  if (!FeatureScenes::FishTankEnabled(world())) setObjectActive(_showAquariumButton.get(), true);
   setScale(_betweenLevelsScreen.get(), 1.0f);
   if (UpgradeUIController* panel = upgradeUIController.get()) setScale(&panel->transform(), 1.0f);
   upgradeScreenShown_ = true;
 }
 
 void UIController::HideUpgradeUI() {
-  if (!fishTank()) setObjectActive(_showAquariumButton.get(), false);
+  if (!FeatureScenes::FishTankEnabled(world())) setObjectActive(_showAquariumButton.get(), false);
   if (SagaMapEnabled() && sagaMapIntroduced()) {
     if (sc::RectTransform* settings = _settingsButton.get()) settings->setAnchoredPosition(_settingsButtonStartPosition);
   }

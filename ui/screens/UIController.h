@@ -13,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Types.h"
 #include "ui/screens/ScreenAfterLoad.h"
+#include "ui/widgets/FeatureScenes.h"
 #include "ui/widgets/ScreenEvents.h"
 
 #include <string>
@@ -48,8 +49,8 @@ class UIController : public sc::Behaviour, public ScreenEvents {
  public:
   static constexpr sc::Vec3 kSagaMapPosition{2000.0f, 0.0f, 0.0f};
   static constexpr float kNetTooSmallDelay = 0.5f;
-  static constexpr const char* kFishTankScene = "CustomizedFishTank";
-  static constexpr const char* kShopScene = "Shop";
+  static constexpr const char* kFishTankScene = FeatureScenes::kFishTank;
+  static constexpr const char* kShopScene = FeatureScenes::kShop;
 
   // --- scene layout ---
   sc::Ref<sc::Transform> _betweenLevelsScreen;  // the play button and the level title

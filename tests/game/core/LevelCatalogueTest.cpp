@@ -1,4 +1,5 @@
 #include "app/DesignerDataValidation.h"
+#include "core/EnergyWarning.h"
 #include "core/GameController.h"
 #include "core/GeneratedLevel.h"
 #include "core/LevelData.h"
@@ -160,15 +161,15 @@ TEST_F(LevelCatalogueTest, PlaceScattersFiveToNineteenPropsOnItsDisc) {
   EXPECT_GT(counts.size(), 3u);
 }
 
-TEST_F(LevelCatalogueTest, EnergyBarrelCrossesOnceFromLevelThreeOn) {
+TEST_F(LevelCatalogueTest, EnergyBarrelCrossesOnceFromLevelThreeOnWhenTheEnergyWarningFlashes) {
   LevelData& level = levelWithBarrel();
   for (int uiLevel : {1, 2}) {
     GameController::_currentUILevel = uiLevel;
-    level.ListenDangerFlashed();
+    EnergyWarning::OnDangerFlashed.raise();
     EXPECT_FALSE(level.currentEnergyBarrel) << "level number " << uiLevel;
   }
   GameController::_currentUILevel = 3;
-  level.ListenDangerFlashed();
+  EnergyWarning::OnDangerFlashed.raise();
   ASSERT_TRUE(level.currentEnergyBarrel);
   sc::GameObject* barrel = level.currentEnergyBarrel.get();
   EXPECT_EQ(barrel->transform().parent(), &level.transform());
@@ -178,7 +179,7 @@ TEST_F(LevelCatalogueTest, EnergyBarrelCrossesOnceFromLevelThreeOn) {
   EXPECT_GE(start.z, 9.0f);
   EXPECT_LE(start.z, 15.0f);
 
-  level.ListenDangerFlashed();
+  EnergyWarning::OnDangerFlashed.raise();
   EXPECT_EQ(level.transform().childCount(), 1) << "a second flash sends no second barrel";
 
   runFrames(60);
@@ -187,7 +188,7 @@ TEST_F(LevelCatalogueTest, EnergyBarrelCrossesOnceFromLevelThreeOn) {
   runFrames(70);
   EXPECT_FALSE(level.currentEnergyBarrel) << "gone at the far end";
 
-  level.ListenDangerFlashed();
+  EnergyWarning::OnDangerFlashed.raise();
   EXPECT_FALSE(level.currentEnergyBarrel) << "one barrel per level instance";
 }
 

@@ -7,6 +7,7 @@
 #include "fisherman/EnergyBar.h"
 #include "fisherman/RopeAttachmentController.h"
 #include "fisherman/RopeController.h"
+#include "ui/widgets/ScreenEvents.h"
 
 namespace fisher_test {
 namespace {
@@ -99,12 +100,27 @@ TEST_F(EnergyBarTest, TheWarningFlashesBelowATenthAndAfterAnAnimatedDropBelowAFi
   EXPECT_EQ(flashes, 2);
 }
 
-TEST_F(EnergyBarTest, TheBarHidesWhenTheLevelIsComplete) {
+TEST_F(EnergyBarTest, TheBarShowsWhileALevelIsPlayedAndHidesWhenItEndsAndBehindTheOtherScreens) {
+  using Brindle::UI::ScreenEvents;
+  const auto shown = [this] { return bar->gameObject().activeSelf(); };
+  PlayerController::OnCurrentEnergyChange.raise(0.05f, false);
+  ASSERT_TRUE(bar->DangerShown());
   GameController::OnLevelComplete.raise();
-  EXPECT_FALSE(bar->gameObject().activeSelf());
-  bar->Show();
-  EXPECT_TRUE(bar->gameObject().activeSelf());
-  EXPECT_FALSE(icon->activeSelf());
+  EXPECT_FALSE(shown());
+  ScreenEvents::OnShowAquarium.raise();
+  EXPECT_FALSE(shown());
+  ScreenEvents::OnHideAquarium.raise();
+  EXPECT_TRUE(shown()) << "back with the upgrade screen after the aquarium";
+  EXPECT_FALSE(icon->activeSelf()) << "the warning of the last level is gone";
+  ScreenEvents::OnShowSagaMap.raise();
+  EXPECT_FALSE(shown());
+  // The next level, and every one after it, is played with the bar.
+  for (int level = 0; level < 3; ++level) {
+    GameController::OnLevelStarted.raise();
+    EXPECT_TRUE(shown()) << "level " << level;
+    GameController::OnLevelComplete.raise();
+    EXPECT_FALSE(shown());
+  }
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 #include "AquariumFixture.h"
 
+#include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SnappingScrollView.h"
 #include "engine/ui/Text.h"
 #include "map/AquariumQuestionMark.h"
+#include "map/AquariumUIController.h"
+#include "ui/widgets/FeatureScenes.h"
+#include "ui/widgets/ScreenEvents.h"
 
 #include <vector>
 
@@ -128,6 +133,23 @@ TEST_F(AquariumScreen, GoFishingClosesTheScreenWhenNoScreenControllerIsThere) {
   ASSERT_TRUE(aquarium._goFishingButton->gameObject().activeInHierarchy());
   aquarium._goFishingButton->onClick.raise();
   EXPECT_FALSE(aquarium.IsShowing());
+}
+
+TEST_F(AquariumScreen, OnLevelThreeGoFishingWaitsForTheTankOnlyWhenTheTankCanBeOpened) {
+  RemoteConfigLoader::FishTankConfig.IsEnabled = true;
+  GameController::_currentUILevel = 3;
+  buildScreen(3);
+  auto* companion = world.findObjectOfType<Brindle::UI::AquariumUIController>(true);
+  ASSERT_NE(companion, nullptr);
+  const sc::CanvasGroup& goFishing = *companion->playButtonCanvasGroup;
+  // The build has no tank scene: waiting for a visit there would hold the player for ever.
+  Brindle::UI::ScreenEvents::OnShowAquarium.raise();
+  EXPECT_TRUE(goFishing.interactable());
+  EXPECT_FLOAT_EQ(goFishing.alpha(), 1.0f);
+
+  world.addScene(Brindle::UI::FeatureScenes::kFishTank, [](sc::World&, sc::Scene&) {});
+  Brindle::UI::ScreenEvents::OnShowAquarium.raise();
+  EXPECT_FALSE(goFishing.interactable()) << "the tank is there to be visited first";
 }
 
 // The replay after winning level 4 (fish 0, 1 and 2 found there), driven frame by frame.

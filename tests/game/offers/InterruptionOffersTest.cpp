@@ -66,6 +66,7 @@ TEST_F(InterruptionOffersTest, TheReviveIsOfferedOncePerAttemptAndAgainAfterANew
   EXPECT_TRUE(shown(outOfEnergy->requestVideoButton.get()));
   EXPECT_TRUE(shown(outOfEnergy->skipRewardButton.get()));
   EXPECT_FALSE(shown(outOfEnergy->tryAgainButton.get()));
+  EXPECT_FALSE(shown(outOfEnergy->upgradeButton.get()));
   EXPECT_EQ(outOfEnergy->_description->text(), Localization::GetTranslation(Keys::RvReviveCopy));
   EXPECT_TRUE(outOfEnergy->requestVideoButton->interactable());
 
@@ -85,6 +86,7 @@ TEST_F(InterruptionOffersTest, TheReviveIsOfferedOncePerAttemptAndAgainAfterANew
   EXPECT_FALSE(shown(outOfEnergy->requestVideoButton.get()));
   EXPECT_FALSE(shown(outOfEnergy->skipRewardButton.get()));
   EXPECT_TRUE(shown(outOfEnergy->tryAgainButton.get()));
+  EXPECT_TRUE(shown(outOfEnergy->upgradeButton.get())) << "the advice to upgrade leads to the upgrades";
   EXPECT_EQ(outOfEnergy->_description->text(), Localization::GetTranslation(Keys::UpgradeToThrowMore));
 
   outOfEnergy->Hide();
@@ -92,6 +94,7 @@ TEST_F(InterruptionOffersTest, TheReviveIsOfferedOncePerAttemptAndAgainAfterANew
   failForLackOfEnergy();
   EXPECT_TRUE(shown(outOfEnergy->requestVideoButton.get()));
   EXPECT_FALSE(shown(outOfEnergy->tryAgainButton.get()));
+  EXPECT_FALSE(shown(outOfEnergy->upgradeButton.get()));
 }
 
 TEST_F(InterruptionOffersTest, AWinThatFollowsTheFailureClosesTheRevive) {

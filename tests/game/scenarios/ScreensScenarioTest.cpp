@@ -103,6 +103,10 @@ class ScreensScenarioTest : public sc::test::FreshStaticState {
     std::vector<sc::ScopedConnection> connections;
     sc::GameApp app(options, [&](sc::World& world) {
       registerScenes(world);
+      // The scenes a later build will add, as empty stand-ins, for the buttons that lead there.
+      if (withFeatureScenes)
+        for (const char* scene : {UIController::kFishTankScene, UIController::kShopScene})
+          world.addScene(scene, [](sc::World&, sc::Scene&) {});
       connections.emplace_back(GameController::OnLevelLoaded.subscribe([&run](int) {
         run.loadedLevels.push_back(GameController::_currentUILevel);
       }));
@@ -132,6 +136,7 @@ class ScreensScenarioTest : public sc::test::FreshStaticState {
   }
 
   sc::test::TempDirectory folder;
+  bool withFeatureScenes = false;
 };
 
 // Press, drag forward, release; hold once the net is in the water until it is back.
@@ -171,6 +176,26 @@ TEST_F(ScreensScenarioTest, AFailedFirstLevelOffersEnergyAndTheNextLoadShowsTheB
   EXPECT_TRUE(run.atSeconds[2].levelStarted);
   EXPECT_FALSE(run.atSeconds[2].betweenLevels);
   EXPECT_EQ(run.starts, 2);
+}
+
+TEST_F(ScreensScenarioTest, OutOfEnergyAgainAfterTheReviveLeadsToTheUpgradeScreen) {
+  setPlayerBeyondTheFirstLevels();
+  auto fail = [](sc::World&) { GameController::OnLevelFail.raise(); };
+  const ScreensRun run = play(R"({"t":1.0,"tap":"PlayButton"}
+{"t":3.0,"tap":"OutOfEnergyVideoButton"}
+{"t":9.0,"tap":"OutOfEnergyUpgradeButton"}
+)",
+                              11.0, {7.5, 8.5, 10.0}, {{2.0, fail}, {8.0, fail}});
+  ASSERT_EQ(run.exitCode, 0);
+  ASSERT_EQ(run.atSeconds.size(), 3u);
+  EXPECT_TRUE(run.atSeconds[0].levelStarted) << "revived";
+  EXPECT_FALSE(run.atSeconds[0].outOfEnergy);
+  EXPECT_FALSE(run.atSeconds[1].betweenLevels);
+  // The level again, behind the between-levels screen with its upgrade panel.
+  EXPECT_EQ(run.loadedLevels, (std::vector<int>{2, 2}));
+  EXPECT_TRUE(run.atSeconds[2].betweenLevels);
+  EXPECT_FALSE(run.atSeconds[2].levelStarted);
+  EXPECT_EQ(run.starts, 1);
 }
 
 TEST_F(ScreensScenarioTest, AWonLevelLeadsOnAndARestartComesBackToTheUpgradeScreen) {
@@ -216,6 +241,7 @@ TEST_F(ScreensScenarioTest, ThePullingHintShowsOnLevelOneOnly) {
 }
 
 TEST_F(ScreensScenarioTest, TheFootersStateIsKeptForTheNextStart) {
+  withFeatureScenes = true;
   const std::string features = R"({"FishTankConfig": {"IsEnabled": true}, "ShopConfig": {"IsEnabled": true}})";
   const ScreensRun closing = play(R"({"t":1.0,"tap":"FooterHiderButton"})", 2.0, {}, {}, features);
   ASSERT_EQ(closing.exitCode, 0);

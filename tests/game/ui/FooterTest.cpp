@@ -4,6 +4,7 @@
 #include "core/RemoteConfigLoader.h"
 #include "core/Runtime.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/storage/AssetDatabase.h"
@@ -15,6 +16,7 @@
 #include "ui/screens/GameFooterBuilder.h"
 #include "ui/widgets/FooterHider.h"
 #include "ui/widgets/FooterPositionCheck.h"
+#include "ui/widgets/FeatureScenes.h"
 
 #include <gtest/gtest.h>
 
@@ -31,10 +33,14 @@ constexpr const char* kKey = "DefaultOpeningStateKey";
 
 class FooterTest : public sc::test::FreshStaticState {
  protected:
-  FooterTest() {
+  // The build list holds the tank's and the shop's scenes unless told otherwise.
+  explicit FooterTest(bool featureScenes = true) {
     RemoteConfigLoader::FishTankConfig.IsEnabled = true;
     RemoteConfigLoader::ShopConfig.IsEnabled = true;
     world.input().setScreenSize({540.0f, 960.0f});
+    if (!featureScenes) return;
+    for (const char* scene : {Brindle::UI::FeatureScenes::kFishTank, Brindle::UI::FeatureScenes::kShop})
+      world.addScene(scene, [](sc::World&, sc::Scene&) {});
   }
   ~FooterTest() override {
     world.shutdown();
@@ -124,6 +130,25 @@ TEST_F(FooterTest, EachPlayerGetsTheBarOfTheirFeatures) {
   RemoteConfigLoader::ShopConfig.IsEnabled = false;
   build();
   EXPECT_EQ(world.findObject("FooterHiderButton"), nullptr);  // nothing to show, nothing to hide
+}
+
+// A build whose list lacks the tank's and the shop's scenes: their buttons would open nothing.
+class FooterOfABuildWithoutTheirScenesTest : public FooterTest {
+ protected:
+  FooterOfABuildWithoutTheirScenesTest() : FooterTest(false) {}
+};
+
+TEST_F(FooterOfABuildWithoutTheirScenesTest, NoButtonLeadsToAMissingScene) {
+  build();
+  EXPECT_EQ(world.findObject("FishTankButton", true), nullptr);
+  EXPECT_EQ(world.findObject("ShopButton", true), nullptr);
+  EXPECT_EQ(world.findObject("FooterHiderButton", true), nullptr);
+
+  world.destroyImmediately(object("GameCanvas"));
+  world.addScene(Brindle::UI::FeatureScenes::kShop, [](sc::World&, sc::Scene&) {});
+  build();
+  EXPECT_EQ(world.findObject("FishTankButton", true), nullptr);
+  EXPECT_NE(world.findObject("ShopButton", true), nullptr) << "shown once its scene is in the build";
 }
 
 TEST_F(FooterTest, TheHideButtonClearsTheBottomOfTheScreenOnce) {
