@@ -2,12 +2,14 @@
 
 #include "app/ScriptPlayer.h"
 #include "core/GameController.h"
+#include "core/RemoteConfigLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/UiEventSystem.h"
 #include "fisherman/NetTransformController.h"
@@ -239,6 +241,11 @@ CastReach AutoPlayer::reachOf(World& world, const PlayerController& fisherman,
   reach.hideForward = fisherman.verticalHideRange;
   reach.throwEnergy = fisherman.InitialPlayerData().ThrowEnergyUse;
   reach.pullEnergyPerUnit = pullEnergyPerUnit_;
+  // The walking variants follow the fisherman with the camera and leave the aim where it is.
+  const bool walking = Brindle::Gameplay::RemoteConfigLoader::IdleArcadeConfig.IsEnabled ||
+                       Brindle::Gameplay::RemoteConfigLoader::DynamicControlConfig.IsEnabled;
+  if (const Camera* camera = walking ? nullptr : Camera::findMain(world))
+    reach.inView = [camera, view = fisherman.aimView](Vec3 landing) { return view.Contains(*camera, landing); };
   return reach;
 }
 

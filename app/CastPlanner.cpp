@@ -53,8 +53,10 @@ bool CastPlanner::inHideZone(Vec2 aim) const {
          reach_.hideForward.x - kHideZoneMargin < aim.y && aim.y < reach_.hideForward.y + kHideZoneMargin;
 }
 
+bool CastPlanner::inView(Vec3 landing) const { return !reach_.inView || reach_.inView(landing); }
+
 bool CastPlanner::reachable(Vec3 landing) const {
-  if (landing.z < reach_.shoreLine + kShoreMargin) return false;
+  if (landing.z < reach_.shoreLine + kShoreMargin || !inView(landing)) return false;
   const float distance = glm::length(horizontal(landing) - horizontal(reach_.netStart));
   if (distance > rangeOf(reach_.ropeLength) * kReachMargin) return false;
   const Vec2 aim = aimFor(landing);
@@ -125,7 +127,7 @@ Vec3 CastPlanner::emptiestLanding(const std::vector<CastCandidate>& candidates) 
       const Vec2 aim{x, forward};
       if (glm::length(aim) > rope * kReachMargin || inHideZone(aim)) continue;
       const Vec3 landing = landingOf(aim);
-      if (landing.z < reach_.shoreLine + kShoreMargin) continue;
+      if (landing.z < reach_.shoreLine + kShoreMargin || !inView(landing)) continue;
       const Vec3 centre = landing + reach_.catchOffset;
       float clearance = std::numeric_limits<float>::max();
       for (const CastCandidate& candidate : candidates)

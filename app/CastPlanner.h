@@ -8,6 +8,7 @@
 
 #include "engine/math/Types.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -35,6 +36,9 @@ struct CastReach {
   // The energy of a throw, and of pulling the net back over one unit of water.
   float throwEnergy = 2.0f;
   float pullEnergyPerUnit = 0.0f;
+  // Whether the circle can stand on a landing point: the game draws aims back into the view.
+  // Unset: anywhere.
+  std::function<bool(Vec3 landing)> inView;
 };
 
 class CastPlanner {
@@ -62,6 +66,7 @@ class CastPlanner {
 
  private:
   bool inHideZone(Vec2 aim) const;
+  bool inView(Vec3 landing) const;
   // The centre of the positive worth around a candidate, as a landing point.
   Vec3 clusterLanding(const CastCandidate& seed, const std::vector<CastCandidate>& candidates) const;
 

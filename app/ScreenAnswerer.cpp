@@ -53,10 +53,11 @@ std::optional<ScreenAnswerer::Choice> ScreenAnswerer::outOfEnergyChoice(World& w
   const Choice revive{"OutOfEnergyVideoButton", "Autoplay: out-of-energy panel answered: revive video"};
   const Choice tryAgain{"OutOfEnergyTryAgainButton", "Autoplay: out-of-energy panel answered: try again"};
   const Choice skip{"OutOfEnergySkipButton", "Autoplay: out-of-energy panel answered: skip, to the upgrades"};
-  // Once the revive is spent, try again restarts at once and the upgrades are never seen: every
-  // other attempt at a level failed before leaves for them instead of reviving.
-  if (report.failuresInARow() % 2 == 1) return firstTappable(world, {skip, revive, tryAgain});
-  return firstTappable(world, {revive, tryAgain, skip});
+  const Choice upgrade{"OutOfEnergyUpgradeButton", "Autoplay: out-of-energy panel answered: to the upgrades"};
+  // Try again restarts at once and the upgrades are never seen: every other attempt at a level
+  // failed before leaves for them instead of reviving or trying again.
+  if (report.failuresInARow() % 2 == 1) return firstTappable(world, {skip, upgrade, revive, tryAgain});
+  return firstTappable(world, {revive, tryAgain, upgrade, skip});
 }
 
 std::optional<ScreenAnswerer::Choice> ScreenAnswerer::choose(World& world, const AutoPlayReport& report) {

@@ -4,8 +4,9 @@
 // been so for a moment (a player reads before tapping). An absent button is simply not tapped.
 //
 // Its choices: the net-too-small popup's video when there is one, else no thanks; the revive video
-// of the out-of-energy panel, else try again, else skip (skip first on every other attempt at
-// a level failed before, so that the upgrades between levels get bought); the level-complete offer's video on every
+// of the out-of-energy panel, else try again, else the way to the upgrades (that way first, by
+// skip or by the second panel's upgrade button, on every other attempt at a level failed before,
+// so that the upgrades between levels get bought); the level-complete offer's video on every
 // other won level and the skip button on the others (the video when skip never shows); the rubbish
 // mission's reward and its introduction; between levels every upgrade that can be afforded, then the aquarium's next
 // button and the play button.

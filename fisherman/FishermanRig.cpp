@@ -38,6 +38,9 @@ constexpr float kPredictionSeconds = 4.0f;
 constexpr float kCircleRadius = 1.0f;
 // The rope's look changes every this many rope levels (a band of the art kit's gear looks).
 constexpr int kRopeLevelsPerBand = 5;
+// The first rope's whole reach takes this share of the screen's height of drag: a steady hand
+// aims, where a tenth of a unit per pixel made a twitch of a finger throw across the bay.
+constexpr float kFullReachDragShare = 1.0f / 3.0f;
 
 std::shared_ptr<sc::Material> tinted(sc::Color color, const char* name) {
   auto material = std::make_shared<sc::Material>("Standard", name);
@@ -109,6 +112,8 @@ PlayerController& FishermanRig::Build(sc::World& world, const sc::AssetDatabase&
 
   PlayerController& fisherman = add ? add(root) : root.addComponent<PlayerController>();
   fisherman.initialPlayerData = Data::InitialPlayerDataScriptableObject::Load(assets);
+  fisherman.inputSensitivity =
+      fisherman.initialPlayerData.initialRopeLength / (kFullReachDragShare * world.input().screenSize().y);
   fisherman.clothSolver = solver.transform();
   fisherman.trajectoryPredictor = predictor;
   fisherman.flockPredator = fleePoint;

@@ -15,6 +15,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/TrajectoryPredictor.h"
 #include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/physics/RigidBody.h"
@@ -187,6 +188,16 @@ void PlayerController::predictAim(sc::Vec2 pointer) {
   aim_.follow(pointer - startClickPosition, inputSensitivity, CurrentRopeLength(), aimsBehind());
   startClickPosition = pointer;
 
+  if (!aimsBehind()) {  // the fisherman on the beach; a walking camera follows its own aim
+    // Drawn back into the view: the drag is followed again from the kept offset.
+    const sc::Vec3 offset = aim_.offset();
+    const sc::Vec2 kept = keepLandingInView({offset.x, offset.y});
+    if (kept != sc::Vec2(offset.x, offset.y)) {
+      aim_.setOffset({kept.x, kept.y, 0.0f});
+      aim_.follow(sc::Vec2(0.0f), inputSensitivity, CurrentRopeLength(), aimsBehind());
+    }
+  }
+
   sc::TrajectoryPredictor* predictor = trajectoryPredictor.get();
   sc::MeshRenderer* circle = destinationCircle.get();
   if (!predictor || !circle) return;
@@ -213,6 +224,18 @@ void PlayerController::placeCircle(bool hit) {
   const sc::Vec3 before = circleTransform.localScale();
   circleTransform.setLocalScale(moveFraction(before, inHideZone ? sc::Vec3(0.0f) : fullCircleScale(), fraction));
   circleResized(before.x, circleTransform.localScale().x);
+}
+
+sc::Vec2 PlayerController::keepLandingInView(sc::Vec2 horizontal) {
+  sc::TrajectoryPredictor* predictor = trajectoryPredictor.get();
+  const sc::Camera* camera = sc::Camera::findMain(world());
+  if (!predictor || !camera || !currentNet) return horizontal;
+  const sc::Vec3 start = currentNet->transform().position();
+  const sc::Vec3 gravity = world().system<sc::PhysicsWorld>().gravity();
+  return aimView.Clamp(horizontal, *camera, [&](sc::Vec2 aim) -> std::optional<sc::Vec3> {
+    if (!predictor->predict(start, {aim.x, glm::length(aim), std::max(aim.y, 0.0f)}, gravity)) return std::nullopt;
+    return predictor->hit()->point;
+  });
 }
 
 void PlayerController::throwNet() {

@@ -22,6 +22,7 @@
 #include "engine/math/Types.h"
 #include "engine/tween/TweenHandle.h"
 #include "fisherman/AimDrag.h"
+#include "fisherman/AimView.h"
 #include "fisherman/CatchBook.h"
 #include "fisherman/CatchReport.h"
 #include "fisherman/EnergyMeter.h"
@@ -101,7 +102,10 @@ class PlayerController : public Kestrel::Pattern::SingletonMB<PlayerController> 
   // new net is in hand.
   std::function<float(const CatchReport&)> tallyCatch;
 
+  // World units of aim per pixel of drag; the scene tunes it to its screen.
   float inputSensitivity = 0.1f;
+  // Where on the screen the target circle may stand.
+  AimView aimView;
   float moveSpeed = 0.1f;
   float minAimTimeToThrow = 0.2f;
   float deadZoneSize = 0.5f;
@@ -222,6 +226,8 @@ class PlayerController : public Kestrel::Pattern::SingletonMB<PlayerController> 
   void handleHeld(sc::Vec2 pointer);
   void handleRelease();
   void predictAim(sc::Vec2 pointer);
+  // The aim drawn back until the net would land inside the aim view (see AimView).
+  sc::Vec2 keepLandingInView(sc::Vec2 horizontal);
   void throwNet();
   void startPulling();
   void stopPulling();

@@ -2,6 +2,8 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Rotation.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "fisherman/FishermanRig.h"
 #include "fisherman/TargetSource.h"
@@ -15,6 +17,7 @@ class AimAndThrowTest : public FishermanFixture {
  protected:
   AimAndThrowTest() : fisherman(FishermanRig()) {
     fisherman.initialPlayerData = data;
+    fisherman.inputSensitivity = 0.1f;  // a tenth of a unit per pixel keeps the drags here short
     fisherman.currentEnergy(10.0f);
     GameController::IsDuringGameplay(true);
     GameController::OnLevelStarted.raise();
@@ -59,6 +62,50 @@ TEST_F(AimAndThrowTest, DraggingBackwardsNeverAimsBehindTheFisherman) {
   EXPECT_NEAR(fisherman.destinationClickPosition().y, 0.0f, 1e-6f);
   // (3, -30) is clamped to the rope's 12 before the forward part is dropped.
   EXPECT_NEAR(fisherman.destinationClickPosition().x, 3.0f * 12.0f / std::sqrt(909.0f), 1e-4f);
+}
+
+// The game's camera over the bay: a long forward or sideways aim is drawn back until the circle
+// stands clear of the sides and of the top band where the header and the target cards sit.
+TEST_F(AimAndThrowTest, TheCircleStaysInsideTheAimViewOfTheCamera) {
+  sc::GameObject& eye = world.createObject("Main Camera");
+  eye.setTag("MainCamera");
+  eye.transform().setPosition({0.0f, 14.0f, -9.0f});
+  eye.transform().setRotation(sc::rotationFromEuler({50.0f, 0.0f, 0.0f}));
+  const sc::Camera& camera = eye.addComponent<sc::Camera>();
+  const Brindle::Gameplay::AimView& view = fisherman.aimView;
+  struct Case {
+    const char* name;
+    sc::Vec2 to;
+  };
+  for (const Case c : {Case{"forward", {270, 600}}, Case{"right and forward", {470, 450}}, Case{"left and forward", {70, 450}}}) {
+    SCOPED_TRACE(c.name);
+    drag({270, 300}, c.to, 0.3f, false);
+    ASSERT_TRUE(fisherman.destinationCircle->enabled());
+    const sc::Vec3 circle = camera.worldToViewportPoint(fisherman.destinationCircle->transform().position());
+    EXPECT_GE(circle.x, view.sideMargin - 0.01f);
+    EXPECT_LE(circle.x, 1.0f - view.sideMargin + 0.01f);
+    EXPECT_LE(circle.y, 1.0f - view.topMargin + 0.01f);
+    const bool atAnEdge = std::abs(circle.x - view.sideMargin) < 0.02f ||
+                          std::abs(circle.x - (1.0f - view.sideMargin)) < 0.02f ||
+                          std::abs(circle.y - (1.0f - view.topMargin)) < 0.02f;
+    EXPECT_TRUE(atAnEdge) << "drawn back only as far as the view asks: " << circle.x << ", " << circle.y;
+    // Further out the same way, the aim stays where the view ends.
+    const sc::Vec3 aim = fisherman.destinationClickPosition();
+    world.input().queuePointerMove(c.to + (c.to - sc::Vec2(270, 300)));
+    runFrames(2);
+    EXPECT_NEAR(glm::distance(fisherman.destinationClickPosition(), aim), 0.0f, 0.1f);
+    // Back to where the press began: the circle shrinks and the release throws nothing.
+    world.input().queuePointerMove({270, 300});
+    runFrames(20);
+    world.input().queuePointerUp();
+    runFrames(1);
+    ASSERT_FALSE(net().IsThrowed());
+  }
+  drag({270, 300}, {520, 600}, 0.3f);
+  ASSERT_TRUE(net().IsThrowed());
+  runFrames(90);
+  ASSERT_TRUE(net().IsInWater());
+  EXPECT_TRUE(view.Contains(camera, net().transform().position())) << "the net comes down in view";
 }
 
 TEST_F(AimAndThrowTest, ReleaseTooEarlyDoesNothingAndAShrunkCircleAbortsWithoutCost) {

@@ -169,10 +169,12 @@ TEST_F(FishingScenarioTest, ADragAndReleaseThrowsWhereThePredictionSaidAndHoldin
   const FishingRun run = play(kThrowAndPull);
   ASSERT_EQ(run.throws, 1);
   ASSERT_TRUE(run.predictedLanding && run.landing && run.launchVelocity);
-  // A 100-pixel drag asks for 10 units forward; the rope of the base values reaches 9.
+  // A 400-pixel drag asks for more than the rope of the base values reaches (9), and the circle
+  // is kept below the target cards: straight out at 45 degrees, a little short of the rope.
   EXPECT_NEAR(run.launchVelocity->x, 0.0f, 1e-4f);
-  EXPECT_NEAR(run.launchVelocity->y, 9.0f, 1e-3f);
-  EXPECT_NEAR(run.launchVelocity->z, 9.0f, 1e-3f);
+  EXPECT_NEAR(run.launchVelocity->y, run.launchVelocity->z, 1e-4f);
+  EXPECT_GT(run.launchVelocity->z, 7.0f);
+  EXPECT_LT(run.launchVelocity->z, 9.0f);
   // It lands as its body touches the water, a little before the path's end.
   EXPECT_LT(glm::distance(*run.predictedLanding, *run.landing), 0.5f);
   EXPECT_LT(run.landingTime, 2.6 + 1.1 + 0.2);
@@ -211,13 +213,10 @@ TEST_F(FishingScenarioTest, RunningOutOfEnergyWithATargetOpenFailsANormalLevelAn
   // Level number 7 plays the first bonus template of the standard funnel.
   for (const Case& c : {Case{3, 1, 0}, Case{7, 0, 1}}) {
     setPref("Level_UI_No", c.levelNumber);
+    // Set as the throw begins (the level's start refills the energy): one unit is left after it.
     const FishingRun run = play(
-        kThrowAndPull,
-        [](PlayerController& fisherman) {
-          addOpenTarget(fisherman);
-          fisherman.currentEnergy(3.0f);
-        },
-        true);
+        kThrowAndPull, [](PlayerController& fisherman) { addOpenTarget(fisherman); }, true,
+        [](sc::World&, sc::Vec3) { PlayerController::Instance()->currentEnergy(3.0f); });
     EXPECT_EQ(run.netsBack, 1) << "level " << c.levelNumber;
     EXPECT_EQ(run.fails, c.fails) << "level " << c.levelNumber;
     EXPECT_EQ(run.completes, c.completes) << "level " << c.levelNumber;

@@ -29,7 +29,7 @@ using Brindle::UI::RV_CohortLevelCompleteController;
 // Throw, pull the net back (level number 1 without targets is won when it is back), then answer
 // the offer: the video once the screen is up, the next-level button once the video has paid.
 constexpr const char* kWinAndMoveOn = R"({"t":2.0,"down":[270,300]}
-{"t":2.1,"move":[270,400]}
+{"t":2.1,"move":[270,700]}
 {"t":2.6,"up":true}
 {"t":4.5,"down":[270,400]}
 {"t":11.0,"up":true}

@@ -30,7 +30,7 @@ using Brindle::Gameplay::NetTransformController;
 using Brindle::Gameplay::PlayerController;
 using Brindle::Gameplay::RemoteConfigLoader;
 
-// Press, drag up the screen (a tenth of a unit forward of the hand per pixel), release, then hold
+// Press, drag up the screen (a third of its height is the rope's whole reach), release, then hold
 // from after the landing until the net is back; three times, as a beginner might need.
 std::string throwsAt(int dragPixels) {
   const std::string to = std::to_string(300 + dragPixels);
@@ -103,7 +103,7 @@ class LevelContentScenarioTest : public sc::test::FreshStaticState {
 };
 
 TEST_F(LevelContentScenarioTest, TheFirstLevelIsWonByThrowingStraightAtItsSchool) {
-  LevelRun run = play(throwsAt(48), false);
+  LevelRun run = play(throwsAt(171), false);
   EXPECT_EQ(run.level, "Tutorial_01");
   EXPECT_EQ(run.targets, (std::map<std::string, int>{{"Sardine", 3}}));
   ASSERT_TRUE(run.landing);
@@ -115,7 +115,7 @@ TEST_F(LevelContentScenarioTest, TheFirstLevelIsWonByThrowingStraightAtItsSchool
 
 TEST_F(LevelContentScenarioTest, TheSecondLevelMixesTwoKindsInOneSchoolFurtherOut) {
   setLevelNumber(2);
-  LevelRun run = play(throwsAt(70), true);
+  LevelRun run = play(throwsAt(249), true);
   EXPECT_EQ(run.level, "Tutorial_02");
   EXPECT_EQ(run.targets, (std::map<std::string, int>{{"Anchovy", 2}, {"Sardine", 3}}));
   ASSERT_TRUE(run.landing);

@@ -13,7 +13,7 @@ namespace scenario {
 // Press, drag 100 pixels up the screen (forward), release: a throw at full reach. Then hold from
 // well after the landing until the net is back.
 inline constexpr const char* kThrowAndPull = R"({"t":2.0,"down":[270,300]}
-{"t":2.1,"move":[270,400]}
+{"t":2.1,"move":[270,700]}
 {"t":2.6,"up":true}
 {"t":4.5,"down":[270,400]}
 {"t":14.0,"up":true}

@@ -141,7 +141,7 @@ class ScreensScenarioTest : public sc::test::FreshStaticState {
 
 // Press, drag forward, release; hold once the net is in the water until it is back.
 constexpr const char* kThrowAndPull = R"({"t":2.0,"down":[270,300]}
-{"t":2.1,"move":[270,400]}
+{"t":2.1,"move":[270,700]}
 {"t":2.6,"up":true}
 {"t":4.5,"down":[270,400]}
 {"t":9.0,"up":true}
