@@ -178,7 +178,7 @@ TEST_F(FishingScenarioTest, ADragAndReleaseThrowsWhereThePredictionSaidAndHoldin
   // It lands as its body touches the water, a little before the path's end.
   EXPECT_LT(glm::distance(*run.predictedLanding, *run.landing), 0.5f);
   EXPECT_LT(run.landingTime, 2.6 + 1.1 + 0.2);
-  EXPECT_FLOAT_EQ(run.energyAfterThrow, 10.0f);
+  EXPECT_FLOAT_EQ(run.energyAfterThrow, 18.0f);  // the base energy, 20, less one throw
   EXPECT_EQ(run.netsBack, 1);
   // Level number 1 without a target left is won at once, without an interstitial.
   EXPECT_EQ(run.completes, 1);
