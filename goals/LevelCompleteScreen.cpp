@@ -126,6 +126,7 @@ RV_CohortLevelCompleteController& buildLevelCompleteScreen(sc::World& world, sc:
   sc::Button& video = addKitButton(screen, "LevelCompleteVideoButton", "ButtonGreen",
                                    {{0.5f, 0.36f}, {0.0f, 0.0f}, {780.0f, 190.0f}}, 76);
   offer.requestVideoButton = video;
+  addVideoMark(video);
   offer.claimMultiplyText = buttonLabel(video);
   offer.skipRewardButton = addSkipButton(screen, offer);
   offer.nextLevelButton = addTranslatedButton(screen, "LevelCompleteNextButton", "ButtonBlue",

@@ -116,6 +116,7 @@ RV_OutOfEnergyPanelController& buildOutOfEnergyPanel(sc::RectTransform& popups) 
                                  kDescriptionSize / 2);
   panel.requestVideoButton =
       addTranslatedButton(card, "OutOfEnergyVideoButton", "ButtonGreen", kMainButton, Keys::Revive, kMainButtonText);
+  addVideoMark(*panel.requestVideoButton.get());
   // Out of energy once more: the advice to upgrade, and the way to the upgrades first.
   panel.upgradeButton =
       addTranslatedButton(card, "OutOfEnergyUpgradeButton", "ButtonGreen", kMainButton, Keys::Upgrade, kMainButtonText);
@@ -134,6 +135,7 @@ RV_NetTooSmallPopup& buildNetTooSmallOffer(sc::RectTransform& popups) {
   fitInside(addTranslatedLabel(addDescriptionArea(card), "Text", Keys::BiggerNet, kDescriptionSize), kDescriptionSize / 2);
   popup._requestVideoButton = addTranslatedButton(card, "NetTooSmallVideoButton", "ButtonGreen", kMainButton,
                                                   Keys::WatchVideo, kMainButtonText);
+  addVideoMark(*popup._requestVideoButton.get());
   popup._noThanksButton = addTranslatedButton(card, "NetTooSmallNoThanksButton", "ButtonGrey", kMinorButton,
                                               Keys::NoThanks, kMinorButtonText);
   return popup;

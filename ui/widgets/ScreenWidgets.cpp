@@ -32,6 +32,12 @@ constexpr std::array<KitPiece, 15> kKitPieces{{
     {"Lock", {256.0f, 256.0f}, 0.0f},
 }};
 
+// The video badge: its side as a share of the button's height, where it stands, the gap to the label.
+constexpr float kVideoMarkShare = 0.56f;
+constexpr float kVideoMarkInset = 26.0f;
+constexpr float kVideoMarkGap = 10.0f;
+constexpr sc::Color kVideoMarkFill{0.09f, 0.16f, 0.30f, 0.85f};
+
 }  // namespace
 
 sc::UiSprite kitSprite(std::string_view name) {
@@ -103,6 +109,20 @@ sc::Button& addKitButton(sc::RectTransform& parent, std::string name, std::strin
   addKitImage(element, spriteName);
   fitOnOneLine(addLabel(element, "Label", fontSize, sc::UiAlignment::Center, 24.0f));
   return element.gameObject().addComponent<sc::Button>();
+}
+
+void addVideoMark(sc::Button& button) {
+  auto* rect = button.gameObject().getComponent<sc::RectTransform>();
+  if (!rect) return;
+  const float side = rect->size().y * kVideoMarkShare;
+  sc::RectTransform& badge = addPlaced(*rect, "VideoMark", {{0.0f, 0.5f}, {kVideoMarkInset, 0.0f}, {side, side}});
+  addRoundedPanel(badge, kVideoMarkFill, side * 0.5f).setRaycastTarget(false);
+  sc::Text& play = addLabel(badge, "Play", static_cast<int>(side * 0.5f), sc::UiAlignment::Center);
+  play.setText("\u25B6");
+  play.setRaycastTarget(false);
+  if (sc::Transform* label = rect->transform().find("Label"))
+    if (auto* labelRect = label->gameObject().getComponent<sc::RectTransform>())
+      labelRect->setOffsetMin({kVideoMarkInset + side + kVideoMarkGap, labelRect->offsetMin().y});
 }
 
 }  // namespace Brindle::UI

@@ -54,5 +54,8 @@ sc::Text& fitOnOneLine(sc::Text& label);
 // A sliced kit button with a centred one-line label; the object's name is what scripts tap.
 sc::Button& addKitButton(sc::RectTransform& parent, std::string name, std::string_view spriteName,
                          const Placement& placement, int fontSize);
+// Marks a button that plays a video: a play sign on a round badge at the button's start, its label
+// moved clear of it.
+void addVideoMark(sc::Button& button);
 
 }  // namespace Brindle::UI
