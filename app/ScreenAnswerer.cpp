@@ -62,6 +62,8 @@ std::optional<ScreenAnswerer::Choice> ScreenAnswerer::outOfEnergyChoice(World& w
 
 std::optional<ScreenAnswerer::Choice> ScreenAnswerer::choose(World& world, const AutoPlayReport& report) {
   const double now = world.time().unscaledTime;
+  // A stand-in advertisement that asks: watched to the end, so that its reward follows.
+  if (auto ad = firstTappable(world, {{"AdFinishButton", "Autoplay: advertisement answered: finished"}})) return ad;
   if (auto popup = firstTappable(world, {{"NetTooSmallVideoButton", "Autoplay: net-too-small popup answered: video"},
                                          {"NetTooSmallNoThanksButton", "Autoplay: net-too-small popup answered: no thanks"}}))
     return popup;

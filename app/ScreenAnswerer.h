@@ -3,7 +3,7 @@
 // input path, as a finger would: a button is tapped only once it is active and touchable and has
 // been so for a moment (a player reads before tapping). An absent button is simply not tapped.
 //
-// Its choices: the net-too-small popup's video when there is one, else no thanks; the revive video
+// Its choices: a stand-in advertisement that asks is finished (its reward follows); the net-too-small popup's video when there is one, else no thanks; the revive video
 // of the out-of-energy panel, else try again, else the way to the upgrades (that way first, by
 // skip or by the second panel's upgrade button, on every other attempt at a level failed before,
 // so that the upgrades between levels get bought); the level-complete offer's video on every

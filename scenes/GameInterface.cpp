@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
 #include "fisherman/OverNetTexts.h"
+#include "goals/AdOverlayBuilder.h"
 #include "goals/LevelCompleteScreen.h"
 #include "goals/OfferPopups.h"
 #include "goals/RV_CohortLevelCompleteController.h"
@@ -108,6 +109,8 @@ GameInterfaceParts buildGameInterface(sc::World& world) {
   const UI::OfferPopupParts offers = UI::buildOfferPopups(world, layers.popups);
   UI::TargetAmountControllerHUB& targets = UI::buildTargetsPanel(world, layers.overlay, layers.popups);
   OverNetTexts::Build(world, layers.overlay);
+  // Over every popup: an advertisement covers whatever asked for it.
+  UI::buildAdOverlay(world, layers.popups);
   for (sc::RectTransform* layer : {&layers.overlay, &layers.screens, &layers.header, &layers.footer, &layers.popups})
     UI::RightToLeftLayout::Apply(*layer);
 

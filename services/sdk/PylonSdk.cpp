@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
+#include <algorithm>
+
 namespace Kestrel::Distribution {
 
 namespace {
@@ -76,9 +78,33 @@ void PylonSdk::ShowRewardedVideo(std::function<void(bool)> onFinished, const std
   ad.endsAt = now() + config_.adDuration;
   ad.rewarded = true;
   ad.rewardedFinished = std::move(onFinished);
-  // Until the player can close the video early, asking the player means watching it to the end.
+  // Asked, the player watches to the end unless the video is closed early (CloseAdEarly).
   ad.watched = config_.rewarded != RewardedMode::Fail;
   showing_ = std::move(ad);
+}
+
+std::optional<PylonSdk::AdOnScreen> PylonSdk::AdShown() const {
+  if (!showing_) return std::nullopt;
+  AdOnScreen shown;
+  shown.placement = showing_->placement;
+  shown.rewarded = showing_->rewarded;
+  shown.secondsLeft = std::max(0.0, showing_->endsAt - now());
+  shown.playerAnswers = config_.rewarded == RewardedMode::Ask;
+  return shown;
+}
+
+void PylonSdk::FinishAdNow() {
+  if (!showing_) return;
+  sc::log::info("Advertisement {}: finished by the player", showing_->placement);
+  showing_->watched = true;
+  finishAd();
+}
+
+void PylonSdk::CloseAdEarly() {
+  if (!showing_) return;
+  sc::log::info("Advertisement {}: closed early by the player", showing_->placement);
+  showing_->watched = false;
+  finishAd();
 }
 
 sc::Connection PylonSdk::SubscribeOnRewardedVideoLoaded(std::function<void(bool)> callback) {

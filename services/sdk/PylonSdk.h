@@ -4,7 +4,8 @@
 // ServicesConfig). It runs on the world's frames, so headless runs repeat exactly:
 //   - initialisation finishes once initDelay seconds of unscaled game time have passed since the
 //     SDK was created; the configuration is delivered at that moment;
-//   - an advertisement stays on screen for the configured duration of unscaled time.
+//   - an advertisement stays on screen for the configured duration of unscaled time, or until the
+//     player finishes or closes it (AdOverlay shows it and offers those answers in "ask" mode).
 // Only one advertisement shows at a time. Callbacks run on the main thread, from afterInput
 // (at the start of a frame) or at once where noted.
 
@@ -60,6 +61,19 @@ class PylonSdk final : public sc::WorldSystem {
   bool IsRewardedVideoAvailable() const;
   // onFinished(true) when the video was watched to the end; false at once when none is available.
   void ShowRewardedVideo(std::function<void(bool)> onFinished, const std::string& placement);
+  // The advertisement on screen, for the stand-in overlay that shows it; nothing while none is.
+  struct AdOnScreen {
+    std::string placement;
+    bool rewarded = false;
+    double secondsLeft = 0.0;
+    // The player answers it (the "ask" mode): a video may be finished or closed early.
+    bool playerAnswers = false;
+  };
+  std::optional<AdOnScreen> AdShown() const;
+  // The player's answers while an advertisement shows: finished, a video counts as watched and
+  // its reward follows; closed early, it does not. Nothing happens while none shows.
+  void FinishAdNow();
+  void CloseAdEarly();
   // Told true when a rewarded video is ready: once initialisation has finished and after each video.
   sc::Connection SubscribeOnRewardedVideoLoaded(std::function<void(bool)> callback);
   void UnsubscribeOnRewardedVideoLoaded(sc::Connection& subscription);

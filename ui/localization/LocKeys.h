@@ -55,6 +55,12 @@ inline constexpr std::string_view MissionComplete = "mission_complete";
 inline constexpr std::string_view AimHint = "aim_hint";
 inline constexpr std::string_view PullHint = "pull_hint";
 
+// The stand-in advertisement.
+inline constexpr std::string_view AdTitle = "ad_title";
+inline constexpr std::string_view AdStandIn = "ad_stand_in";
+inline constexpr std::string_view AdEndsIn = "ad_ends_in";
+inline constexpr std::string_view AdFinish = "ad_finish";
+
 // Upgrades.
 inline constexpr std::string_view Upgrade = "upgrade";
 inline constexpr std::string_view UpgradeNet = "upgrade_net";
@@ -140,7 +146,7 @@ inline constexpr std::array All = {
     NewFish, TooBig, UnknownFish, LastChance, SkinFisher, SkinSailor, SkinPirate, SkinCaptain, SkinDiver,
     SkinLifeguard, SkinChef, SkinExplorer, TapToPlay, Play, LevelComplete, LevelFailed, OutOfEnergy, TryAgain,
     NoThanks, Revive, WatchVideo, Free, Next, Continue, Collect, Skip, Earned, Reward, MissionComplete,
-    AimHint, PullHint, Upgrade, UpgradeNet, UpgradeRope, UpgradeSpeed, UpgradeEnergy, UpgradeFisher,
+    AimHint, PullHint, AdTitle, AdStandIn, AdEndsIn, AdFinish, Upgrade, UpgradeNet, UpgradeRope, UpgradeSpeed, UpgradeEnergy, UpgradeFisher,
     MoreEnergy, NetTooSmall, BiggerNet, LevelUpToUnlock, UnlockAtLevel, Map, BonusLevel, NewLocation,
     NewFishes, FishCollection, GoFishing, Shop, Equipped, Choose, Equip, GetIt, LoseIt, NewSkin, Locked, FishTank,
     FeedNow, FishHappiness, FishCare, Vegetation, Ground, Minerals, WaterColor, Food, FancyFood, TankFull,
