@@ -7,12 +7,15 @@
 //     co_await sc::nextFrame();
 //     co_await sc::waitUntil([this] { return netLanded_; });
 //     co_await pullBack();                  // another routine, run to its end
+//     if (!co_await tweens.moveTo(transform(), goal, 0.4f)) co_return;  // a tween (TweenHandle.h)
 //   }
 //   startRoutine(celebrate());
 //
 // A started routine runs at once up to its first wait; afterwards it is resumed in the routine
 // stage of the frame, after every OnUpdate, never twice in one frame and never in the frame it
-// suspended. It stops with its behaviour's object (destroyed or deactivated) or on request.
+// suspended. A routine awaiting a tween is the exception: it resumes as the tween ends, in the
+// tween stage, exactly where an onComplete callback would run. It stops with its behaviour's
+// object (destroyed or deactivated) or on request.
 
 #include "engine/core/Handle.h"
 
@@ -33,7 +36,8 @@ struct RoutineState {
 };
 
 struct WaitCondition {
-  enum class Kind { None, NextFrame, ScaledUntil, RealUntil, Predicate, Child };
+  // External: until someone outside the routine wakes it (RoutineScheduler::wake), e.g. a tween's end.
+  enum class Kind { None, NextFrame, ScaledUntil, RealUntil, Predicate, Child, External };
   Kind kind = Kind::None;
   double until = 0.0;
   std::function<bool()> predicate;

@@ -42,6 +42,8 @@ bool RoutineScheduler::isDue(const Entry& entry) const {
       return wait.predicate() != wait.invert;
     case Kind::Child:
       return wait.child->done || wait.child->stopRequested;
+    case Kind::External:
+      return false;
   }
   return true;
 }
@@ -80,6 +82,20 @@ void RoutineScheduler::resumeDue() {
       finish(entries_[i]);
   }
   std::erase_if(entries_, [](const Entry& e) { return !e.handle; });
+}
+
+void RoutineScheduler::wake(const std::shared_ptr<detail::RoutineState>& state) {
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    Routine::Handle handle = entries_[i].handle;
+    if (!handle || handle.promise().state != state) continue;
+    if (handle.promise().wait.kind != detail::WaitCondition::Kind::External) return;
+    const bool keep = resume(entries_[i]);
+    if (keep)
+      entries_[i].suspendedFrame = time_.frameCount;
+    else
+      finish(entries_[i]);
+    return;
+  }
 }
 
 void RoutineScheduler::stopAllOf(Handle owner) {

@@ -5,6 +5,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 
+#include <memory>
 #include <vector>
 
 namespace sc {
@@ -19,6 +20,9 @@ class RoutineScheduler {
   // Runs the routine up to its first wait and keeps it if it did not finish.
   RoutineHandle start(Routine routine, Handle owner);
   void resumeDue();
+  // Resumes at once the routine of `state` if it waits to be woken (an external wait); a routine
+  // that is gone, stopped or waiting for something else is left alone.
+  void wake(const std::shared_ptr<detail::RoutineState>& state);
   void stopAllOf(Handle owner);
   void stopAll();
   std::size_t runningCount() const;

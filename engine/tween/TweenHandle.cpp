@@ -1,6 +1,8 @@
 #include "engine/tween/TweenHandle.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/core/RoutineScheduler.h"
 #include "engine/tween/TweenEffects.h"
 
 #include <cmath>
@@ -98,6 +100,45 @@ TweenHandle& TweenHandle::onStart(std::function<void()> callback) {
 TweenHandle& TweenHandle::onUpdate(std::function<void()> callback) {
   if (TweenRecord* r = record()) r->onUpdate = std::move(callback);
   return *this;
+}
+
+namespace {
+std::function<void()> boundTo(Object& owner, std::function<void()> callback) {
+  return [alive = Ref<Object>(owner), callback = std::move(callback)] {
+    if (const Object* o = alive.get(); o && !o->isDestroyPending()) callback();
+  };
+}
+}  // namespace
+
+TweenHandle& TweenHandle::onStart(Object& owner, std::function<void()> callback) {
+  return onStart(boundTo(owner, std::move(callback)));
+}
+
+TweenHandle& TweenHandle::onComplete(Object& owner, std::function<void()> callback) {
+  return onComplete(boundTo(owner, std::move(callback)));
+}
+
+bool TweenHandle::Awaiter::await_ready() const {
+  const std::shared_ptr<TweenStore> s = store.lock();
+  const TweenRecord* r = s ? s->find(id) : nullptr;
+  return !r || r->dead;
+}
+
+bool TweenHandle::Awaiter::await_suspend(std::coroutine_handle<Routine::promise_type> routine) {
+  const std::shared_ptr<TweenStore> s = store.lock();
+  Routine::promise_type& promise = routine.promise();
+  RoutineScheduler* scheduler = promise.scheduler;
+  if (!s || !scheduler) return false;
+  std::weak_ptr<detail::RoutineState> state = promise.state;
+  const bool waiting = s->whenOver(id, [scheduler, state, result = playedToEnd](bool reachedEnd) {
+    *result = reachedEnd;
+    // Alive state: the routine's frame is still held by its scheduler.
+    if (const std::shared_ptr<detail::RoutineState> alive = state.lock()) scheduler->wake(alive);
+  });
+  if (!waiting) return false;
+  promise.wait = {};
+  promise.wait.kind = detail::WaitCondition::Kind::External;
+  return true;
 }
 
 TweenHandle& TweenHandle::onComplete(std::function<void()> callback) {

@@ -8,12 +8,23 @@
 //       .onComplete([this] { land(); });
 //
 // Defaults: ease OutQuad, no delay, one loop, scaled time, absolute ("to") values.
+//
+// A routine can wait for a tween, and so for a delay (a delayed call, on unscaled time if asked):
+//
+//   if (!co_await tweens.scaleTo(icon, Vec3(3.0f), 0.09f)) co_return;   // killed, or its target gone
+//   co_await tweens.delay(*this, 1.3f).setUnscaledTime();
+//
+// The routine resumes as the tween ends, at the end of the tween stage of that frame, where an
+// onComplete chain would go on: tweens it makes then first advance in the next frame, as they
+// would from a callback.
 
+#include "engine/core/Routine.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenOptions.h"
 #include "engine/tween/TweenStore.h"
 
+#include <coroutine>
 #include <functional>
 #include <memory>
 
@@ -44,6 +55,9 @@ class TweenHandle {
   TweenHandle& onStart(std::function<void()> callback);
   TweenHandle& onUpdate(std::function<void()> callback);
   TweenHandle& onComplete(std::function<void()> callback);
+  // The same, dropped once `owner` is destroyed or on its way out.
+  TweenHandle& onStart(Object& owner, std::function<void()> callback);
+  TweenHandle& onComplete(Object& owner, std::function<void()> callback);
 
   // With complete, jumps to the end (of the loop under way, when endless) and calls onComplete.
   void kill(bool complete = false);
@@ -64,6 +78,18 @@ class TweenHandle {
   bool sameStore(const TweenHandle& other) const {
     return !store_.owner_before(other.store_) && !other.store_.owner_before(store_);
   }
+
+  // What `co_await tween` uses: true once it played to its end, false when it was killed, lost its
+  // target or was over before the wait.
+  struct Awaiter {
+    std::weak_ptr<TweenStore> store;
+    TweenStore::Id id;
+    std::shared_ptr<bool> playedToEnd = std::make_shared<bool>(false);
+    bool await_ready() const;
+    bool await_suspend(std::coroutine_handle<Routine::promise_type> routine);
+    bool await_resume() const { return *playedToEnd; }
+  };
+  Awaiter operator co_await() const { return {store_, id_}; }
 
  protected:
   // The record while it can still be set up: alive and not started. Logs why not otherwise.

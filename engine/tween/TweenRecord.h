@@ -88,6 +88,9 @@ struct TweenRecord {
 
   std::function<void()> onStart;
   std::function<void()> onComplete;
+  // Told once the tween is over: true when it played to its end (routines awaiting it).
+  std::vector<std::function<void(bool)>> whenOver;
+  bool reachedEnd = false;
 
   // Sequences only.
   std::vector<SequenceItem> items;  // sorted by start

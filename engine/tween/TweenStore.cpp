@@ -88,16 +88,39 @@ TweenRecord* TweenStore::find(Id id) {
 
 const TweenRecord* TweenStore::find(Id id) const { return const_cast<TweenStore*>(this)->find(id); }
 
+void TweenStore::tellOver(TweenRecord& record, bool reachedEnd) {
+  for (auto& over : record.whenOver) overToTell_.emplace_back(std::move(over), reachedEnd);
+  record.whenOver.clear();
+}
+
+void TweenStore::tellEveryoneOver() {
+  // Told in order; what they do may end more tweens, told in this same loop.
+  for (std::size_t i = 0; i < overToTell_.size(); ++i) {
+    auto [over, reachedEnd] = std::move(overToTell_[i]);
+    over(reachedEnd);
+  }
+  overToTell_.clear();
+}
+
+bool TweenStore::whenOver(Id id, std::function<void(bool)> over) {
+  TweenRecord* record = find(id);
+  if (!record || record->dead) return false;
+  record->whenOver.push_back(std::move(over));
+  return true;
+}
+
 void TweenStore::markDead(std::uint32_t index) {
   TweenRecord& record = at(index);
   if (record.dead) return;
   record.dead = true;
+  tellOver(record, record.reachedEnd);
   // Children go with their sequence.
   if (record.parent == kNoTween) toRelease_.push_back(index);
 }
 
 void TweenStore::release(std::uint32_t index) {
   TweenRecord& record = at(index);
+  tellOver(record, record.reachedEnd);
   for (const SequenceItem& item : record.items)
     if (item.child != kNoTween) release(item.child);
   const std::uint32_t next = record.generation + 1 == 0 ? 1 : record.generation + 1;
@@ -132,6 +155,7 @@ void TweenStore::advance(float scaledDelta, float unscaledDelta) {
   }
   for (std::uint32_t index : toRelease_) release(index);
   toRelease_.clear();
+  tellEveryoneOver();
 }
 
 bool TweenStore::stillRunning(std::uint32_t index) {
@@ -179,6 +203,7 @@ bool TweenStore::seek(std::uint32_t index, double time, bool silent) {
     showAt(record, play);
   }
   if (!silent && record.onUpdate && !fire(index, record.onUpdate)) return false;
+  if (time >= end) record.reachedEnd = true;
   // Reached once per arrival: a tween sitting at its end is never shown again.
   if (!silent && time >= end && record.onComplete && !fire(index, record.onComplete)) return false;
   return true;
@@ -350,7 +375,9 @@ void TweenStore::complete(std::uint32_t index) {
   }
   const double loopsDone = std::floor(std::max(0.0, record.position - record.delay) / record.duration);
   const double endOfLoop = record.delay + (loopsDone + 1.0) * record.duration;
-  if (seek(index, endOfLoop, false) && record.onComplete) fire(index, record.onComplete);
+  if (!seek(index, endOfLoop, false)) return;
+  record.reachedEnd = true;
+  if (record.onComplete) fire(index, record.onComplete);
 }
 
 void TweenStore::kill(Id id, bool complete) {

@@ -11,12 +11,16 @@
 //     and never calls any of its callbacks again.
 //   - Killed and finished tweens are released at the end of the advance, never during a callback,
 //     so a record stays in place while any of its callbacks runs.
+//   - Whoever asked to hear when a tween is over (whenOver) hears it after that release, at the
+//     end of the advance in which the tween ended (or, for a tween killed between advances, of the
+//     next one).
 
 #include "engine/tween/TweenRecord.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace sc {
@@ -38,6 +42,9 @@ class TweenStore {
   void advance(float scaledDelta, float unscaledDelta);
 
   void kill(Id id, bool complete);
+  // Calls `over` once the tween is over, with whether it played to its end; false when there is
+  // no such tween any more.
+  bool whenOver(Id id, std::function<void(bool)> over);
   // Tweens made on target, on a component of it, or owned by it; children of a sequence that
   // goes on count too. A killed sequence takes its children along uncounted.
   int killAllOf(const Object& target, bool complete);
@@ -80,6 +87,9 @@ class TweenStore {
   std::uint32_t slotCount_ = 0;
   std::vector<std::uint32_t> freeSlots_;
   std::vector<std::uint32_t> toRelease_;
+  std::vector<std::pair<std::function<void(bool)>, bool>> overToTell_;
+  void tellOver(TweenRecord& record, bool reachedEnd);
+  void tellEveryoneOver();
   std::uint32_t pass_ = 0;
 };
 

@@ -116,6 +116,8 @@ class TweenSystem final : public WorldSystem {
 
   // --- time ---
   TweenHandle delayedCall(Object& owner, float seconds, std::function<void()> callback, bool unscaled = false);
+  // A delay with nothing to call, for a routine to await (setUnscaledTime for real time).
+  TweenHandle delay(Object& owner, float seconds) { return delayedCall(owner, seconds, {}); }
   SequenceHandle sequence(Object& owner);
 
   // --- control ---
