@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
@@ -174,7 +175,7 @@ class InterfaceScreen {
     bar(c, {140, 25, 480, 40}, 0.2f + 0.13f * index);
     text(c, {140, 25, 480, 40}, std::to_string(4 + 3 * index) + " / 20", 28);
     sprite(c, {720, 40, 70, 70}, "coin");
-    text(c, {800, 40, 140, 70}, "+" + std::to_string(100 * (index + 1)), 40);
+    text(c, {800, 40, 140, 70}, fmt::format("+{}", 100 * (index + 1)), 40);
   }
 
   void buildPages(sc::RectTransform& root) {
@@ -194,7 +195,7 @@ class InterfaceScreen {
 
   void buildBadge(sc::RectTransform& root, sc::Rect area, int index) {
     sc::Image& badge = panel(root, area, {0.8f, 0.2f, 0.3f, 0.9f}, 25);
-    text(*badge.rectTransform(), {0, 0, area.width, area.height}, "x" + std::to_string(index + 2), 30);
+    text(*badge.rectTransform(), {0, 0, area.width, area.height}, fmt::format("x{}", index + 2), 30);
   }
 
   void buildButton(sc::RectTransform& root, sc::Rect area, const char* label) {

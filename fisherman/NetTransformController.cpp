@@ -28,6 +28,8 @@
 #include "ui/localization/LocKeys.h"
 #include "ui/localization/Localization.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -225,7 +227,7 @@ void NetTransformController::takeCatch() {
     }
     if (dynamic_cast<RubbishController*>(target)) continue;
     if (held) {
-      ShowOverNetText("+" + std::to_string(target->SellPrice()), target->transform(), sc::Vec3(0.0f),
+      ShowOverNetText(fmt::format("+{}", target->SellPrice()), target->transform(), sc::Vec3(0.0f),
                       target->FishMainColor(), OverNetTexts::Kind::Price);
       greetNewSpecies(*target);
     } else if (experienced && target->IsUndiscovered()) {

@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/storage/FieldReader.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 namespace FishFlock {
@@ -13,7 +15,7 @@ namespace {
 sc::art::FishShape shapeNamed(std::string_view name, const std::string& file, std::vector<sc::AssetProblem>& problems) {
   for (sc::art::FishShape shape : sc::art::kFishShapes)
     if (sc::art::fishShapeName(shape) == name) return shape;
-  problems.push_back({file, "look.shape", "'" + std::string(name) + "' is not a fish shape"});
+  problems.push_back({file, "look.shape", fmt::format("'{}' is not a fish shape", name)});
   return sc::art::FishShape::Slim;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/Clock.h"
 
-#include <cstdio>
+#include <fmt/format.h>
+
 #include <ctime>
 
 namespace sc {
@@ -111,10 +112,8 @@ std::string Clock::formatIso8601Utc(TimePoint utc) {
   std::time_t t = std::chrono::system_clock::to_time_t(utc);
   std::tm tm{};
   gmtime_r(&t, &tm);
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02dZ", tm.tm_year + 1900, tm.tm_mon + 1,
-                tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
-  return buffer;
+  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}Z", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
+                     tm.tm_hour, tm.tm_min, tm.tm_sec);
 }
 
 }  // namespace sc

@@ -173,7 +173,8 @@ SurfaceLook GlSurfacePrograms::lookOf(std::string_view shaderName) {
 }
 
 GlShaderProgram* GlSurfacePrograms::get(SurfaceLook look, std::string_view placement) {
-  std::string key = std::string(1, lookLetter(look)) + std::string(placement);
+  std::string key(1, lookLetter(look));
+  key += placement;
   auto it = programs_.find(key);
   if (it == programs_.end()) it = programs_.emplace(std::move(key), build(look, placement)).first;
   return it->second.get();

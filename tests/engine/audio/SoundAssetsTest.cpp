@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "tests/engine/audio/AudioTestSupport.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -84,7 +85,7 @@ TEST_F(SoundAssetsTest, AnUnknownSoundIsReportedOnceAndGivesNull) {
 TEST(SoundKitTest, RegeneratesTheCommittedFilesByteForByte) {
   ASSERT_TRUE(std::filesystem::exists(kSoundKit)) << "build the soundkit target first: " << kSoundKit;
   audio_test::TempFolder out;
-  const std::string command = "\"" + kSoundKit.string() + "\" --out \"" + out.path().string() + "\" > /dev/null";
+  const std::string command = fmt::format("\"{}\" --out \"{}\" > /dev/null", kSoundKit.string(), out.path().string());
   ASSERT_EQ(std::system(command.c_str()), 0);
 
   std::vector<std::string> made;

@@ -1,5 +1,6 @@
 #include "engine/core/Event.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,8 +12,8 @@ namespace {
 TEST(Event, RaiseCallsHandlersInSubscriptionOrderWithArguments) {
   Event<int, const std::string&> caught;
   std::vector<std::string> calls;
-  auto a = caught.subscribe([&](int n, const std::string& s) { calls.push_back("a" + std::to_string(n) + s); });
-  auto b = caught.subscribe([&](int n, const std::string& s) { calls.push_back("b" + std::to_string(n) + s); });
+  auto a = caught.subscribe([&](int n, const std::string& s) { calls.push_back(fmt::format("a{}{}", n, s)); });
+  auto b = caught.subscribe([&](int n, const std::string& s) { calls.push_back(fmt::format("b{}{}", n, s)); });
   caught.raise(3, "fish");
   EXPECT_EQ(calls, (std::vector<std::string>{"a3fish", "b3fish"}));
 

@@ -19,16 +19,17 @@ AnimatorController fisherController() {
   c.parameters = {{"Throw", Kind::Trigger}, {"Speed", Kind::Float}, {"Happy", Kind::Bool}, {"Mood", Kind::Int, 2.0f}};
   AnimatorLayer& body = c.layers.emplace_back();
   body.states = {{"Idle"}, {"Walk", 0.5f}, {"Throw", 0.5f, false}};
-  body.transitions = {{"", "Throw", {{"Throw", AnimatorTest::IsTrue}}},
+  body.transitions = {{"", "Throw", {{"Throw", AnimatorTest::IsTrue}}, std::nullopt},
                       {"Throw", "Idle", {}, 1.0f},
-                      {"Idle", "Walk", {{"Speed", AnimatorTest::Greater, 0.1f}}},
-                      {"Walk", "Idle", {{"Speed", AnimatorTest::Less, 0.1f}}}};
+                      {"Idle", "Walk", {{"Speed", AnimatorTest::Greater, 0.1f}}, std::nullopt},
+                      {"Walk", "Idle", {{"Speed", AnimatorTest::Less, 0.1f}}, std::nullopt}};
   AnimatorLayer& upper = c.layers.emplace_back();
   upper.name = "Upper";
   upper.weight = 0.0f;
   upper.states = {{"Rest"}, {"Wave"}};
   upper.defaultState = "Rest";
-  upper.transitions = {{"Rest", "Wave", {{"Happy", AnimatorTest::IsTrue}, {"Mood", AnimatorTest::Equals, 3.0f}}}};
+  upper.transitions = {
+      {"Rest", "Wave", {{"Happy", AnimatorTest::IsTrue}, {"Mood", AnimatorTest::Equals, 3.0f}}, std::nullopt}};
   return c;
 }
 
@@ -154,7 +155,7 @@ TEST_F(AnimatorTestBase, WorldFrameAdvancesAnimatorsInScaledOrUnscaledTime) {
 TEST(Animator, TransitionsToUnknownStatesOrParametersAreDroppedWithALogLine) {
   log::Capture capture;
   AnimatorController c;
-  c.layers.push_back({"Base", 1.0f, {{"Idle"}}, {{"Idle", "Fly", {}}, {"", "Idle", {{"Nope"}}}}, ""});
+  c.layers.push_back({"Base", 1.0f, {{"Idle"}}, {{"Idle", "Fly", {}, std::nullopt}, {"", "Idle", {{"Nope"}}, std::nullopt}}, ""});
   World world;
   Animator& animator = world.createObject("Gull").addComponent<Animator>(c);
   animator.advance(1.0f);

@@ -148,8 +148,8 @@ TEST_F(RenderSystemTest, InstancedDrawsLastOneFrameAndBadOnesAreDropped) {
   log::Capture capture;
   system().drawInstancedIndirect(school);
   system().drawInstancedIndirect(offScreen);
-  system().drawInstancedIndirect({mesh, nullptr, instances, 10});
-  system().drawInstancedIndirect({mesh, material, instances, 0});
+  system().drawInstancedIndirect({mesh, nullptr, instances, 10, Bounds{}});
+  system().drawInstancedIndirect({mesh, material, instances, 0, Bounds{}});
   world.step(1.0f / 60);
   EXPECT_EQ(lastSeen().instanced, (std::vector<std::size_t>{1}));
   EXPECT_EQ(capture.count("cut to the 64"), 1);

@@ -31,10 +31,14 @@ TEST(IKHandsControlTest, TheElbowKeepsBothBonesTheirLengthAndBendsTowardsThePole
     SCOPED_TRACE(testing::Message() << c.target.x << ", " << c.target.y << ", " << c.target.z);
     const sc::Vec3 elbow = IKHandsControl::ElbowFor(shoulder, c.target, 0.3f, 0.27f, pole);
     EXPECT_NEAR(glm::distance(shoulder, elbow), 0.3f, 1e-4f);
-    if (c.reachable) EXPECT_NEAR(glm::distance(elbow, c.target), 0.27f, 1e-3f);
+    if (c.reachable) {
+      EXPECT_NEAR(glm::distance(elbow, c.target), 0.27f, 1e-3f);
+    }
     const sc::Vec3 along = glm::normalize(c.target - shoulder);
     const sc::Vec3 bend = (elbow - shoulder) - along * glm::dot(elbow - shoulder, along);
-    if (c.reachable) EXPECT_GT(glm::dot(bend, sc::Vec3(0.0f, 0.0f, -1.0f)), 0.0f) << "bent towards the back";
+    if (c.reachable) {
+      EXPECT_GT(glm::dot(bend, sc::Vec3(0.0f, 0.0f, -1.0f)), 0.0f) << "bent towards the back";
+    }
   }
   // Out of reach the arm points straight at the target.
   const sc::Vec3 far{0.0f, 1.5f, 2.0f};

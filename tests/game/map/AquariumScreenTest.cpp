@@ -218,7 +218,7 @@ TEST_F(WinReplay, FoundFishPopInOneAfterAnotherThenTheStarFillsTheViewSlidesAndT
   EXPECT_TRUE(button().activeSelf());
 
   // Pops to 1.1 in 0.3 s, then pulses between 1 and 1.1 every 0.5 s.
-  for (const auto [at, scale] : {std::pair{6.8, Aquarium::kButtonPopScale}, {7.3, 1.0f}, {7.8, Aquarium::kButtonPopScale}}) {
+  for (const auto& [at, scale] : {std::pair{6.8, Aquarium::kButtonPopScale}, {7.3, 1.0f}, {7.8, Aquarium::kButtonPopScale}}) {
     stepUntil(at);
     EXPECT_NEAR(button().transform().localScale().x, scale, 0.015f) << at;
   }
@@ -243,7 +243,7 @@ TEST_F(WinReplay, TheFoundFishEndInColourAndTheSilhouettesAreGone) {
 TEST_F(WinReplay, TheWonLevelsCounterStepsUpAsEachFoundFishPopsIn) {
   EXPECT_EQ(won()._foundFishText->text(), "0/3");
   EXPECT_EQ(next()._foundFishText->text(), "0/3") << "the next level is still locked";
-  for (const auto [at, shown] : {std::pair{0.55, "1/3"}, {1.25, "2/3"}, {1.95, "3/3"}}) {
+  for (const auto& [at, shown] : {std::pair{0.55, "1/3"}, {1.25, "2/3"}, {1.95, "3/3"}}) {
     stepUntil(at);
     EXPECT_EQ(won()._foundFishText->text(), shown) << at;
   }

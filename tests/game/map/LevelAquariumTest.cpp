@@ -143,8 +143,9 @@ TEST_F(OnePanel, TheCounterUnderTheTankShowsTheKindsFoundOutOfTheLevels) {
     const int status = static_cast<int>(c.status);
     EXPECT_EQ(panel->_foundFishText->text(), c.before) << status;
     stepSeconds(0.6f);
-    if (!c.newly.empty() && c.status == LevelStatus::Current)
+    if (!c.newly.empty() && c.status == LevelStatus::Current) {
       EXPECT_EQ(panel->_foundFishText->text(), "1/3") << "the first pops in after half a second";
+    }
     stepSeconds(1.0f);
     EXPECT_EQ(panel->_foundFishText->text(), c.after) << status;
     EXPECT_EQ(panel->FishKindCount(), 3);

@@ -14,7 +14,7 @@ SagaStages stages() {
 
 TEST(SagaStages, StagesStartAfterEachBonusLevelAndTutorialLevelsStandAlone) {
   const SagaStages s = stages();
-  for (const auto [level, first] : {std::pair{1, 1}, {2, 2}, {3, 3}, {4, 4}, {6, 4}, {8, 4}, {9, 9}, {12, 9}, {13, 13}})
+  for (const auto& [level, first] : {std::pair{1, 1}, {2, 2}, {3, 3}, {4, 4}, {6, 4}, {8, 4}, {9, 9}, {12, 9}, {13, 13}})
     EXPECT_EQ(s.CalculateStageFirstLevel(level), first) << "level " << level;
 }
 

@@ -82,11 +82,13 @@ TEST(ServicesConfigTest, FaultsAreReportedAndIgnoredFieldByField) {
     EXPECT_EQ(config.interstitial, InterstitialMode::Shown) << c.text;
     EXPECT_GE(config.adDuration, 0.0f) << c.text;
     EXPECT_FALSE(config.remoteConfig.contains("NoSuchConfig")) << c.text;
-    if (config.remoteConfig.contains("HappinessConfig"))
+    if (config.remoteConfig.contains("HappinessConfig")) {
       EXPECT_EQ(config.remoteConfig.at("HappinessConfig").dump(), R"({"IsEnabled":false,"StartAtLevel":5})")
           << c.text;
-    if (config.remoteConfig.contains("ShopConfig"))
+    }
+    if (config.remoteConfig.contains("ShopConfig")) {
       EXPECT_EQ(config.remoteConfig.at("ShopConfig").dump(), R"({"IsEnabled":true})") << c.text;
+    }
   }
 }
 

@@ -90,7 +90,9 @@ TEST_F(UpgradePriceTest, TheDiscountIsOfferedOnlyToAPlayerShortOfMoneyWithAVideo
     track.SetUpgradeLevel(0, c.money);
     EXPECT_EQ(track.IsDiscountLabelShown(), c.offered) << c.money << " on level " << c.uiLevel;
     EXPECT_EQ(track.button->interactable(), c.money >= 75) << c.money;
-    if (c.offered) EXPECT_EQ(track.discountText->text(), "37");
+    if (c.offered) {
+      EXPECT_EQ(track.discountText->text(), "37");
+    }
   }
 }
 
