@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <unistd.h>
+
 namespace sc {
 
 namespace {
@@ -39,6 +41,31 @@ std::string folderProblem(const std::string& path) {
   std::error_code error;
   if (std::filesystem::exists(path, error) && !std::filesystem::is_directory(path, error))
     return "\"" + path + "\" is a file, not a folder";
+  return {};
+}
+
+// The designer data keeps its catalogues in config/: a folder without one is some other folder.
+std::string assetsFolderProblem(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::is_directory(path, error)) return "\"" + path + "\" is not a folder";
+  if (std::filesystem::is_directory(std::filesystem::path(path) / "config", error)) return {};
+  std::string problem = "\"" + path + "\" is not an assets folder: it has no config/ folder";
+  const std::filesystem::path inside = std::filesystem::path(path) / "assets";
+  if (std::filesystem::is_directory(inside / "config", error)) problem += "; did you mean \"" + inside.string() + "\"?";
+  return problem;
+}
+
+// The picture's folder may not exist yet (it is made when the picture is written), but the
+// nearest folder above it that does exist must take new files.
+std::string screenshotFileProblem(const std::string& path) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return "\"" + path + "\" is a folder, not a file";
+  std::filesystem::path folder = std::filesystem::absolute(path, error).parent_path();
+  while (!std::filesystem::exists(folder, error) && folder.has_relative_path()) folder = folder.parent_path();
+  if (!std::filesystem::is_directory(folder, error))
+    return "cannot make a folder for \"" + path + "\": \"" + folder.string() + "\" is a file";
+  if (access(folder.c_str(), W_OK | X_OK) != 0)
+    return "cannot write \"" + path + "\": the folder \"" + folder.string() + "\" is not writable";
   return {};
 }
 
@@ -214,8 +241,9 @@ struct Parser {
     window = app.add_option("--window", raw.window, "Window size (default 540x960)")
                  ->type_name("WxH")
                  ->check(check(windowSizeProblem, "WxH"));
-    auto* screenshot =
-        app.add_option("--screenshot", raw.screenshotFile, "Write a PNG screenshot to FILE")->type_name("FILE");
+    auto* screenshot = app.add_option("--screenshot", raw.screenshotFile, "Write a PNG screenshot to FILE")
+                           ->type_name("FILE")
+                           ->check(check(screenshotFileProblem, "FILE"));
     screenshotFrame = app.add_option("--screenshot-frame", raw.screenshotFrames,
                                      "Frame the screenshot is taken at; several as N,M,...: FILE gets -N before its extension")
                           ->type_name("N[,M...]")
@@ -232,6 +260,7 @@ struct Parser {
     prefsSet = prefs->add_subcommand("set", "Change one value of the save store");
     prefsSet->fallthrough();
     prefsSet->add_option("KEY", raw.options.prefKey, "The key to set")->required();
+    addSaveDir(*prefsSet);
     prefInt = prefsSet->add_option("--int", raw.prefInt, "Store a whole number")
                   ->type_name("N")
                   ->check(check(storedIntegerProblem, "N"));
@@ -256,7 +285,7 @@ struct Parser {
     validate = app.add_subcommand("validate", "Check the designer data");
     validate->add_option("--assets", raw.assetsDir, "Folder of the designer data (default the game's assets)")
         ->type_name("DIR")
-        ->check(CLI::ExistingDirectory);
+        ->check(check(assetsFolderProblem, "DIR"));
   }
 
   // Rules the parser cannot state on its own.
@@ -264,6 +293,12 @@ struct Parser {
     if (prefsSet->parsed() && !prefInt->count() && !prefText->count())
       return "prefs set: give the value with --int N or --text S";
     if (prefsSet->parsed() && raw.options.prefKey.empty()) return "prefs set: KEY must not be empty";
+    if (screenshotFrame->count() && frames->count()) {
+      const int last = parseFrameList(raw.screenshotFrames)->back();
+      if (last > raw.frames)
+        return "--screenshot-frame " + std::to_string(last) + " comes after the run's end (--frames " +
+               std::to_string(raw.frames) + ")";
+    }
     return {};
   }
 

@@ -27,6 +27,17 @@ namespace {
 // Game time accumulates in float steps; a limit reached "now" must not cost an extra frame.
 constexpr double kTimeTolerance = 1e-6;
 
+// --language is the player's wish: one the game does not speak is said, not silently replaced.
+void warnOfUnknownLanguage(const std::string& language) {
+  using Kestrel::Distribution::LocalizationLanguageCode;
+  if (language.empty() ||
+      LocalizationLanguageCode::DeviceLanguageFromName(language) != Kestrel::Distribution::DeviceLanguage::Other)
+    return;
+  std::string codes;
+  for (std::string_view code : LocalizationLanguageCode::All) codes += (codes.empty() ? "" : ", ") + std::string(code);
+  log::warn("warning: --language \"{}\" is none of the game's languages ({}); playing in English", language, codes);
+}
+
 std::uint64_t seedFromTime() {
   return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
@@ -45,7 +56,8 @@ int GameApp::run() {
   if (!loadScript()) return kBadLaunchExitCode;
   StopSignal::install();
   if (options_.headless) {
-    if (!options_.screenshotFile.empty()) openOffscreenRenderer();
+    if (!options_.screenshotFile.empty() && !openOffscreenRenderer()) return kScreenshotErrorExitCode;
+    if (!hasLimit()) log::info("{}", kHowToStopMessage);
     createWorld();
     HeadlessRunner::run(*this);
     return finish();
@@ -75,6 +87,7 @@ void GameApp::createWorld() {
   if (options_.now) world.clock().setFixedStart(options_.now->first, options_.now->second);
   // Empty: the translations read the device language from the environment.
   Kestrel::Distribution::LocalizationLanguageCode::SetDeviceLanguage(options_.language);
+  warnOfUnknownLanguage(options_.language);
   world.input().setScreenSize({static_cast<float>(options_.window.width), static_cast<float>(options_.window.height)});
   world.system<TextureLibrary>().setFolder(options_.assetsDir);
   if (!world.system<SaveStore>().open(options_.saveDir))
@@ -105,17 +118,21 @@ bool GameApp::playFrame(float realDeltaSeconds) {
   world.step(realDeltaSeconds);
   ++framesPlayed_;
   if (shotDue) {
-    takeScreenshot();
+    screenshotFailed_ = !takeScreenshot();
     useOffscreenRenderer(false);
   }
-  return !isOver();
+  return !screenshotFailed_ && !isOver();
 }
 
-void GameApp::openOffscreenRenderer() {
+bool GameApp::openOffscreenRenderer() {
   std::string whyNot;
   offscreen_ = OffscreenGlContext::create(options_.window.width, options_.window.height, &whyNot);
-  if (!offscreen_)
-    log::warn("warning: screenshots need a display with OpenGL 4.3 ({}); this run takes none", whyNot);
+  if (!offscreen_) {
+    log::error("error: screenshots need a display with OpenGL 4.3 ({})", whyNot);
+    return false;
+  }
+  log::info("Renderer: {}", GlBackend::contextDescription());
+  return true;
 }
 
 bool GameApp::screenshotDue() const {
@@ -134,9 +151,19 @@ void GameApp::useOffscreenRenderer(bool on) {
   GameRenderer::install(*world_, offscreen_->surface(), false);
 }
 
-void GameApp::takeScreenshot() {
-  if (auto* gl = dynamic_cast<GlBackend*>(&world_->system<RenderSystem>().backend()))
-    gl->saveScreenshot(screenshotPath(framesPlayed_));
+bool GameApp::takeScreenshot() {
+  const auto* gl = dynamic_cast<GlBackend*>(&world_->system<RenderSystem>().backend());
+  return gl && gl->saveScreenshot(screenshotPath(framesPlayed_));
+}
+
+// Asked-for pictures the run never reached: it ended first (the game quit, a signal, a script).
+void GameApp::reportMissedScreenshots() {
+  std::string missed;
+  for (int frame : options_.screenshotFrames)
+    if (frame > framesPlayed_) missed += (missed.empty() ? "" : ", ") + std::to_string(frame);
+  if (missed.empty() || options_.screenshotFile.empty()) return;
+  log::error("error: the run ended after frame {}, so no screenshot was taken at frame {}", framesPlayed_, missed);
+  screenshotFailed_ = true;
 }
 
 std::filesystem::path GameApp::screenshotPath(int frame) const {
@@ -146,6 +173,8 @@ std::filesystem::path GameApp::screenshotPath(int frame) const {
   numbered.replace_filename(file.stem().string() + "-" + std::to_string(frame) + file.extension().string());
   return numbered;
 }
+
+bool GameApp::hasLimit() const { return options_.frames || options_.seconds || script_; }
 
 bool GameApp::isOver() const {
   if (StopSignal::raised() || world_->quitRequested()) return true;
@@ -161,13 +190,15 @@ void GameApp::loadDesignerData() {
 }
 
 int GameApp::finish() {
+  if (!screenshotFailed_) reportMissedScreenshots();
   autoPlayer_.reset();
   world_->shutdown();
   if (!world_->system<SaveStore>().flush())
     log::error("error: the save store could not be written; the last changes are lost");
   Brindle::Gameplay::Runtime::unbind();
   world_.reset();
-  return scriptFailed_ ? kScriptErrorExitCode : 0;
+  if (scriptFailed_) return kScriptErrorExitCode;
+  return screenshotFailed_ ? kScreenshotErrorExitCode : 0;
 }
 
 }  // namespace sc

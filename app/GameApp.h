@@ -11,8 +11,9 @@
 // first frame is 1) has been drawn, and the run goes on as its limits say. With several frames
 // (N,M,...) each picture goes to FILE with "-N" put before its extension. A headless run draws
 // that one frame offscreen with the GL renderer, every other frame with the headless backend, so
-// the run plays exactly as it would without the screenshot; where no GL context can be made it
-// says so once and takes none.
+// the run plays exactly as it would without the screenshot. A screenshot that cannot be taken
+// (no GL context can be made, the file cannot be written, the run ends before its frame) is an
+// error: the run stops (or has stopped) and exits with kScreenshotErrorExitCode.
 
 #include "app/AutoPlayer.h"
 #include "app/LaunchOptions.h"
@@ -36,7 +37,11 @@ class GameApp {
   // Headless runs repeat exactly with the same seed, so they have one even when none is given.
   static constexpr std::uint64_t kHeadlessSeed = 1;
   static constexpr int kScriptErrorExitCode = 1;
+  static constexpr int kScreenshotErrorExitCode = 1;
   static constexpr int kBadLaunchExitCode = 2;
+  // Said once at the start of a headless run that nothing but a signal will end.
+  static constexpr const char* kHowToStopMessage =
+      "Running headless with no limit: stop with Ctrl+C or SIGTERM, or give --frames N or --seconds S";
 
   // registrar fills the world's build list; the game's own scene list unless a test brings its own.
   explicit GameApp(LaunchOptions options, SceneRegistrar registrar = {});
@@ -60,12 +65,14 @@ class GameApp {
   bool loadScript();
   void createWorld();
   void loadDesignerData();
+  bool hasLimit() const;
   bool isOver() const;
   int finish();
-  void openOffscreenRenderer();
+  bool openOffscreenRenderer();
   bool screenshotDue() const;
   void useOffscreenRenderer(bool on);
-  void takeScreenshot();
+  bool takeScreenshot();
+  void reportMissedScreenshots();
   std::filesystem::path screenshotPath(int frame) const;
 
   LaunchOptions options_;
@@ -77,6 +84,7 @@ class GameApp {
   std::unique_ptr<OffscreenGlContext> offscreen_;
   int framesPlayed_ = 0;
   bool scriptFailed_ = false;
+  bool screenshotFailed_ = false;
 };
 
 }  // namespace sc

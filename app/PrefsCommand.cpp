@@ -1,14 +1,33 @@
 #include "app/PrefsCommand.h"
 
 #include "app/LogToStandardError.h"
+#include "core/PrefsKeys.h"
+#include "engine/storage/AssetDatabase.h"
 #include "engine/storage/JsonRecord.h"
 #include "engine/storage/KeyValueStore.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace sc {
 
 namespace {
 
 constexpr int kStoreFailedExitCode = 1;
+
+// A typo in a key would be stored and never read: say so, with what the game does read.
+void warnIfTheGameNeverReads(const std::string& key, const std::filesystem::path& assetsDir, std::ostream& errors) {
+  namespace Keys = Brindle::Data::PrefsKeys;
+  AssetDatabase assets;
+  assets.load(assetsDir);
+  if (Keys::isKnown(key, [&](std::string_view name) { return assets.has(name); })) return;
+  std::vector<std::string> known(Keys::Fixed.begin(), Keys::Fixed.end());
+  std::sort(known.begin(), known.end());
+  errors << "shoalcast: warning: the game never reads \"" << key << "\" (stored all the same); it reads ";
+  for (const std::string& name : known) errors << name << ", ";
+  errors << Keys::BoughtSkinPrefix << "<skin number> and <species or place>" << Keys::AssetSaveKeySuffix << '\n';
+}
 
 }  // namespace
 
@@ -38,6 +57,7 @@ int PrefsCommand::set(const LaunchOptions& options, std::ostream& errors) {
     errors << "shoalcast: cannot write the save store " << store.path().string() << '\n';
     return kStoreFailedExitCode;
   }
+  warnIfTheGameNeverReads(options.prefKey, options.assetsDir, errors);
   if (options.prefInt)
     store.setInt(options.prefKey, *options.prefInt);
   else

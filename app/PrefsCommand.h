@@ -16,7 +16,9 @@ class PrefsCommand {
   // left as it is, and the exit code is 1.
   static int show(const std::filesystem::path& saveDir, std::ostream& out, std::ostream& errors);
   // Sets options.prefKey to options.prefInt or options.prefText and saves; a store that cannot be
-  // read is reported and left as it is.
+  // read is reported and left as it is. A key the game never reads is stored with a warning that
+  // lists those it does (the designer data of options.assetsDir names the species and places that
+  // keep records).
   static int set(const LaunchOptions& options, std::ostream& errors);
 };
 

@@ -11,7 +11,7 @@ class Program {
  public:
   static int main(int argc, const char* const argv[]);
   // The arguments after the program's name; what the commands print goes to out, command-line
-  // errors to errors. A game's log goes to the log.
+  // errors and the commands' warnings to errors. A game's log goes to the log.
   static int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors);
 };
 

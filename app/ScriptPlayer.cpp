@@ -1,5 +1,6 @@
 #include "app/ScriptPlayer.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/UiEventSystem.h"
 
@@ -17,13 +18,21 @@ namespace {
 // Game time accumulates in float steps; an action due "now" must not slip a frame on rounding.
 constexpr double kDueTolerance = 1e-6;
 
-constexpr std::array<std::string_view, 6> kActionNames{"down", "move", "up", "tap", "key", "quit"};
+constexpr std::array<std::string_view, 7> kActionNames{"down", "move", "up", "tap", "key", "quit", "tappable"};
 constexpr std::string_view kKnownKeys = "Escape, Space, Enter, F11, Left, Right, Up, Down";
 
 bool isAction(std::string_view field) {
   for (std::string_view name : kActionNames)
     if (name == field) return true;
   return false;
+}
+
+std::string tappableNow(World& world) {
+  const std::vector<std::string> names = world.system<UiEventSystem>().tappableNames();
+  if (names.empty()) return "nothing can be tapped now";
+  std::string list = "can be tapped now: ";
+  for (const std::string& name : names) list += (&name == &names.front() ? "" : ", ") + name;
+  return list;
 }
 
 bool isBlank(std::string_view line) { return line.find_first_not_of(" \t\r") == std::string_view::npos; }
@@ -42,11 +51,12 @@ std::string readTime(const nlohmann::json& json, double previousTime, ScriptActi
 std::string findActionName(const nlohmann::json& json, std::string& actionName) {
   for (const auto& [field, value] : json.items()) {
     if (field == "t") continue;
-    if (!isAction(field)) return "unexpected field \"" + field + "\"; expected one of down, move, up, tap, key, quit";
+    if (!isAction(field))
+      return "unexpected field \"" + field + "\"; expected one of down, move, up, tap, key, quit, tappable";
     if (!actionName.empty()) return "expected one action, got both \"" + actionName + "\" and \"" + field + "\"";
     actionName = field;
   }
-  if (actionName.empty()) return "expected an action: down, move, up, tap, key or quit";
+  if (actionName.empty()) return "expected an action: down, move, up, tap, key, quit or tappable";
   return {};
 }
 
@@ -57,9 +67,11 @@ std::string readActionValue(const std::string& name, const nlohmann::json& value
     if (!pair) return "expected \"" + name + "\" to be [x, y] in pixels";
     action.kind = name == "down" ? ScriptAction::Kind::Down : ScriptAction::Kind::Move;
     action.position = {value[0].get<float>(), value[1].get<float>()};
-  } else if (name == "up" || name == "quit") {
+  } else if (name == "up" || name == "quit" || name == "tappable") {
     if (value != true) return "expected \"" + name + "\" to be true";
-    action.kind = name == "up" ? ScriptAction::Kind::Up : ScriptAction::Kind::Quit;
+    action.kind = name == "up"     ? ScriptAction::Kind::Up
+                  : name == "quit" ? ScriptAction::Kind::Quit
+                                   : ScriptAction::Kind::ListTappable;
   } else if (name == "tap") {
     if (!value.is_string() || value.get<std::string>().empty()) return "expected \"tap\" to be an element's name";
     action.kind = ScriptAction::Kind::Tap;
@@ -157,7 +169,7 @@ bool ScriptPlayer::play(World& world, const ScriptAction& action) {
       const std::optional<Vec2> centre = world.system<UiEventSystem>().findTappable(action.element);
       if (!centre) {
         failure_ = sourceName_ + ":" + std::to_string(action.line) + ": no active, touchable element named \"" +
-                   action.element + "\" to tap";
+                   action.element + "\" to tap; " + tappableNow(world);
         return false;
       }
       input.queuePointerDown(*centre);
@@ -170,6 +182,9 @@ bool ScriptPlayer::play(World& world, const ScriptAction& action) {
       break;
     case ScriptAction::Kind::Quit:
       world.requestQuit();
+      break;
+    case ScriptAction::Kind::ListTappable:
+      log::info("{}:{}: {}", sourceName_, action.line, tappableNow(world));
       break;
   }
   return true;

@@ -3,9 +3,12 @@
 // paused game still gets its input) and one action:
 //   {"t":2.5,"down":[270,300]}  {"t":2.7,"move":[270,600]}  {"t":3.0,"up":true}
 //   {"t":5,"tap":"PlayButton"}  {"t":6,"key":"Escape"}       {"t":9,"quit":true}
+//   {"t":4,"tappable":true}
 // Pointer positions are pixels of the 540x960 reference window, origin bottom-left, scaled to the
 // actual screen. A tap presses and releases on the centre of the first active, touchable interface
-// element of that object name. Blank lines are skipped.
+// element of that object name; a tap on a name nothing answers to fails the script, naming what
+// could be tapped then. "tappable" logs the names that can be tapped at that moment. Blank lines
+// are skipped.
 //
 // The whole script is read before the game starts, so a typo never surfaces halfway through a run.
 
@@ -23,7 +26,7 @@ namespace sc {
 class World;
 
 struct ScriptAction {
-  enum class Kind { Down, Move, Up, Tap, Key, Quit };
+  enum class Kind { Down, Move, Up, Tap, Key, Quit, ListTappable };
 
   double time = 0.0;
   Kind kind = Kind::Quit;

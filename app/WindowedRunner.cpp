@@ -2,6 +2,7 @@
 
 #include "app/GameApp.h"
 #include "app/GameRenderer.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/gl/GlBackend.h"
 #include "engine/gl/GlDriver.h"
@@ -114,6 +115,7 @@ bool WindowedRunner::open() {
     std::cerr << "error: this display offers no OpenGL 4.3 core context: " << SDL_GetError() << '\n';
     return false;
   }
+  log::info("Renderer: {}", GlBackend::contextDescription());
   // Adaptive vsync where the driver has it: a late frame tears rather than waiting a whole refresh.
   vsync_ = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
   SDL_DisplayMode mode{};

@@ -34,8 +34,10 @@ GlBackend::GlBackend(World& world, GlSurface surface)
       surface_(surface),
       buffers_(std::make_shared<GlBufferMirror>()),
       scene_(world.system<TextureLibrary>(), shaders_, world.system<PoseLibrary>(), world.system<ParticleLooks>(),
-             *buffers_) {
-  log::info("Renderer: {} on {}", glText(GL_VERSION), glText(GL_RENDERER));
+             *buffers_) {}
+
+std::string GlBackend::contextDescription() {
+  return std::string(glText(GL_VERSION)) + " on " + glText(GL_RENDERER);
 }
 
 GlBackend::~GlBackend() = default;

@@ -48,6 +48,9 @@ class GlBackend final : public RenderBackend {
   static constexpr std::string_view kName = "opengl";
 
   GlBackend(World& world, GlSurface surface);
+  // The current context's GL version and renderer, "4.5 (Core Profile) Mesa 22.3.6 on llvmpipe":
+  // the program logs it once per context it makes, however many backends draw into it.
+  static std::string contextDescription();
   ~GlBackend() override;
   GlBackend(const GlBackend&) = delete;
   GlBackend& operator=(const GlBackend&) = delete;

@@ -205,4 +205,20 @@ std::optional<Vec2> UiEventSystem::findTappable(const std::string& objectName) c
   return std::nullopt;
 }
 
+bool UiEventSystem::takesPressesItself(const GameObject& object) {
+  return std::any_of(object.components().begin(), object.components().end(), [](const auto& component) {
+    const auto* handler = dynamic_cast<const PointerHandler*>(component.get());
+    return handler && component->isActiveAndEnabled() && handler->takesPresses();
+  });
+}
+
+std::vector<std::string> UiEventSystem::tappableNames() const {
+  std::vector<std::string> names;
+  for (const GameObject* object : world_.allObjects())
+    if (takesPressesItself(*object) && tapPointOf(*object)) names.push_back(object->name());
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
+}
+
 }  // namespace sc

@@ -40,6 +40,8 @@ class UiEventSystem final : public WorldSystem {
   // enabled canvas, interactable, catching touches (itself or a child) on the visible screen, not
   // refused by its own button or slider.
   std::optional<Vec2> findTappable(const std::string& objectName) const;
+  // The names a tap would reach now and press something (a button, a toggle...), sorted, each once.
+  std::vector<std::string> tappableNames() const;
 
   void layOutAll() const;
 
@@ -53,6 +55,7 @@ class UiEventSystem final : public WorldSystem {
   static bool catchesTouches(const GameObject& object);
   static bool clipsAway(const GameObject& object, Vec2 point);
   static Component* handlerAbove(GameObject& element, bool forDrags);
+  static bool takesPressesItself(const GameObject& object);
   std::optional<Vec2> tapPointOf(const GameObject& object) const;
 
   void updateHover(Component* hovered, const PointerEvent& event);

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace sc {
 namespace {
@@ -64,6 +67,34 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCommandLine{{"prefs", "set", "--int", "1"}, "KEY"},
                       BadCommandLine{{"prefs", "set", "", "--int", "1"}, "prefs set: KEY must not be empty"},
                       BadCommandLine{{"validate", "--assets", "/no/such/assets"}, "/no/such/assets"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Screenshots, CommandLineErrorTest,
+    ::testing::Values(BadCommandLine{{"--screenshot", "/tmp", "--screenshot-frame", "1"}, "\"/tmp\" is a folder"},
+                      BadCommandLine{{"--screenshot", "/dev/null/shots/a.png", "--screenshot-frame", "1"},
+                                     "cannot make a folder for \"/dev/null/shots/a.png\": \"/dev/null\" is a file"},
+                      BadCommandLine{{"--frames", "60", "--screenshot", "s.png", "--screenshot-frame", "30,90"},
+                                     "--screenshot-frame 90 comes after the run's end (--frames 60)"}));
+
+TEST(CommandLineTest, ValidateNamesAFolderThatHoldsNoDesignerDataInOneLine) {
+  TempDirectory tree;
+  tree.write("notes/readme.json", "{}");
+  tree.write("project/assets/config/Levels.json", "{}");
+  const std::string empty = tree / "notes";
+  const std::string project = tree / "project";
+  for (const auto& [folder, expected] : std::vector<std::pair<std::string, std::string>>{
+           {empty, "shoalcast: --assets: \"" + empty + "\" is not an assets folder: it has no config/ folder"},
+           {project, "shoalcast: --assets: \"" + project + "\" is not an assets folder: it has no config/ folder; " +
+                         "did you mean \"" + project + "/assets\"?"}}) {
+    const CommandLine::Result result = CommandLine::parse(std::vector<std::string>{"validate", "--assets", folder});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.message.rfind(expected, 0), 0u) << result.message;
+    EXPECT_EQ(result.message.find('\n'), std::string::npos) << result.message;
+  }
+  const CommandLine::Result assets =
+      CommandLine::parse(std::vector<std::string>{"validate", "--assets", tree / "project/assets"});
+  EXPECT_TRUE(assets.options) << assets.message;
+}
 
 TEST(CommandLineTest, FillsLaunchOptions) {
   const CommandLine::Result result = CommandLine::parse(std::vector<std::string>{"--headless",
@@ -169,6 +200,7 @@ TEST(CommandLineTest, PrefsCommandsTakeTheSaveDirBeforeOrAfterTheKey) {
 
 TEST(CommandLineTest, ValidateFindsTheGamesAssetsUnlessTold) {
   TempDirectory assets;
+  assets.write("config/Levels.json", "{}");
   auto given = CommandLine::parse(std::vector<std::string>{"validate", "--assets", assets.path().string()});
   ASSERT_TRUE(given.options) << given.message;
   EXPECT_EQ(given.options->command, LaunchCommand::Validate);

@@ -3,6 +3,7 @@
 #include "ui/localization/LocalizationLanguageCode.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/gl/OffscreenGlContext.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/Button.h"
@@ -15,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
+#include <utility>
 
 namespace sc {
 namespace {
@@ -87,6 +90,33 @@ TEST_F(GameAppTest, ScriptedTapClicksTheNamedElementAndAMissingOneEndsTheRun) {
   EXPECT_EQ(observed.pointer, (std::vector<PointerEvent>{{"down", 6, {270, 480}}, {"up", 7, {270, 480}}}));
   EXPECT_EQ(observed.lastFrame, 17);
   EXPECT_TRUE(capture.contains(":2: no active, touchable element named \"HiddenButton\" to tap"));
+}
+
+TEST_F(GameAppTest, AScriptCanListWhatCanBeTappedAndAFailedTapListsItToo) {
+  GameApp app(
+      [&] {
+        LaunchOptions options = headless();
+        options.scriptFile =
+            writeScript("{\"t\":0.1,\"tappable\":true}\n{\"t\":0.2,\"tap\":\"NoSuchButton\"}\n{\"t\":1,\"quit\":true}\n");
+        return options;
+      }(),
+      [](World& world) {
+        world.addScene("Menu", [](World& w, Scene&) {
+          RectTransform& root = w.createObject("Canvas").addComponent<Canvas>().rectTransform();
+          for (const char* name : {"ShopButton", "PlayButton", "ShopButton", "HiddenButton", "LockedButton", "Banner"}) {
+            RectTransform& element = root.addChild(name);
+            element.gameObject().addComponent<Image>();
+            if (std::string(name) != "Banner") element.gameObject().addComponent<Button>();
+          }
+          w.findObject("HiddenButton")->setActive(false);
+          w.findObject("LockedButton")->getComponent<Button>()->setInteractable(false);
+        });
+      });
+  log::Capture capture;
+  EXPECT_EQ(app.run(), GameApp::kScriptErrorExitCode);
+  EXPECT_TRUE(capture.contains(":1: can be tapped now: PlayButton, ShopButton")) << capture.lines().size();
+  EXPECT_TRUE(capture.contains(
+      ":2: no active, touchable element named \"NoSuchButton\" to tap; can be tapped now: PlayButton, ShopButton"));
 }
 
 TEST_F(GameAppTest, LaunchOptionsReachTheWorld) {
@@ -208,6 +238,89 @@ TEST_F(GameAppTest, BadScriptOrLogFileStopsBeforeTheGameStarts) {
   EXPECT_EQ(run(logFile), 2);
   log::configure();
   EXPECT_EQ(observed.lastFrame, 0);
+}
+
+TEST_F(GameAppTest, ALanguageTheGameDoesNotSpeakIsWarnedOfWithTheCodesItDoes) {
+  const std::string warning = "is none of the game's languages (EN, HE, AR, ZH-CN, FR, DE, ID, IT, JA, KO, PT, RU, ES, "
+                              "TH, ZH-TW); playing in English";
+  for (const auto& [language, warned] : std::vector<std::pair<std::string, bool>>{
+           {"xx", true}, {"klingon", true}, {"de", false}, {"pt_BR.UTF-8", false}, {"Japanese", false}, {"", false}}) {
+    LaunchOptions options = headless();
+    options.frames = 1;
+    options.language = language;
+    log::Capture capture;
+    EXPECT_EQ(run(options), 0);
+    EXPECT_EQ(capture.count(warning), warned ? 1 : 0) << language;
+    EXPECT_EQ(capture.contains("--language \"" + language + "\" is none"), warned) << language;
+  }
+}
+
+TEST_F(GameAppTest, AHeadlessRunWithoutALimitSaysOnceHowToStopIt) {
+  observed.onFrame = [](World& world) {
+    if (world.time().frameCount == 3) world.requestQuit();
+  };
+  {
+    log::Capture capture;
+    EXPECT_EQ(run(headless()), 0);
+    EXPECT_EQ(capture.count(GameApp::kHowToStopMessage), 1);
+  }
+  LaunchOptions limited = headless();
+  limited.frames = 5;
+  LaunchOptions scripted = headless();
+  scripted.scriptFile = writeScript("{\"t\":0.1,\"up\":true}\n");
+  for (const LaunchOptions& options : {limited, scripted}) {
+    log::Capture capture;
+    EXPECT_EQ(run(options), 0);
+    EXPECT_EQ(capture.count(GameApp::kHowToStopMessage), 0);
+  }
+}
+
+// Screenshots of a headless run, with a GL context of their own.
+class GameAppScreenshotTest : public GameAppTest {
+ protected:
+  void SetUp() override {
+    std::string whyNot;
+    if (!OffscreenGlContext::create(16, 16, &whyNot)) GTEST_SKIP() << "no OpenGL 4.3 context here: " << whyNot;
+  }
+
+  LaunchOptions shooting(std::vector<int> frames) const {
+    LaunchOptions options = headless();
+    options.screenshotFile = files.path() / "shots" / "shot.png";
+    options.screenshotFrames = std::move(frames);
+    return options;
+  }
+};
+
+TEST_F(GameAppScreenshotTest, EveryPictureIsWrittenAndTheRendererNamedOnce) {
+  LaunchOptions options = shooting({2, 4, 6});
+  options.frames = 8;
+  log::Capture capture;
+  EXPECT_EQ(run(options), 0);
+  for (const char* name : {"shot-2.png", "shot-4.png", "shot-6.png"})
+    EXPECT_TRUE(std::filesystem::is_regular_file(files.path() / "shots" / name)) << name;
+  EXPECT_EQ(capture.count("Renderer: "), 1);
+  EXPECT_EQ(observed.lastFrame, 8);
+}
+
+TEST_F(GameAppScreenshotTest, APictureThatCannotBeWrittenStopsTheRunWithAnError) {
+  LaunchOptions options = shooting({2, 4});
+  options.frames = 8;
+  std::filesystem::create_directories(files.path() / "shots" / "shot-2.png");  // in the picture's way
+  log::Capture capture;
+  EXPECT_EQ(run(options), GameApp::kScreenshotErrorExitCode);
+  EXPECT_TRUE(capture.contains("the screenshot could not be written to " + (files / "shots/shot-2.png")));
+  EXPECT_EQ(observed.lastFrame, 2);
+  EXPECT_FALSE(std::filesystem::exists(files.path() / "shots" / "shot-4.png"));
+}
+
+TEST_F(GameAppScreenshotTest, ARunEndingBeforeAPictureFrameIsAnError) {
+  LaunchOptions options = shooting({3, 50, 70});
+  options.scriptFile = writeScript("{\"t\":0.5,\"quit\":true}\n");
+  log::Capture capture;
+  EXPECT_EQ(run(options), GameApp::kScreenshotErrorExitCode);
+  EXPECT_TRUE(capture.contains("the run ended after frame 30, so no screenshot was taken at frame 50, 70"))
+      << observed.lastFrame;
+  EXPECT_TRUE(std::filesystem::is_regular_file(files.path() / "shots" / "shot-3.png"));
 }
 
 TEST_F(GameAppTest, LogFileGetsTheLog) {

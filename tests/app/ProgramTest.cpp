@@ -2,14 +2,17 @@
 
 #include "app/AssetLocator.h"
 #include "app/WindowedRunner.h"
+#include "engine/storage/KeyValueStore.h"
 #include "tests/app/AppTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 #include <filesystem>
-
+#include <functional>
 #include <sstream>
+#include <utility>
 
 namespace sc {
 namespace {
@@ -45,6 +48,68 @@ TEST(ProgramTest, PrefsSetThenPrefsRoundTrip) {
   const Outcome shown = runProgram({"prefs", "--save-dir", dir});
   EXPECT_EQ(shown.exitCode, 0);
   EXPECT_EQ(shown.out, "{\"Alpha\":-1,\"Coins\":\"many\",\"Name\":\"Käpt'n \\\"Blue\\\"\"}\n");
+}
+
+TEST(ProgramTest, PrefsReportsAFileThatIsNoStoreOfOursAndLeavesItAsItIs) {
+  TempDirectory save;
+  const std::filesystem::path file = save.path() / KeyValueStore::kFileName;
+  const std::string dir = save.path().string();
+  const auto writeForeignDatabase = [&] {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    sqlite3_exec(database, "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('a', 3)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+  };
+  const auto writeText = [&] { save.write(KeyValueStore::kFileName, "this is not a database"); };
+  for (const auto& makeForeignFile : {std::function<void()>(writeText), std::function<void()>(writeForeignDatabase)}) {
+    std::filesystem::remove(file);
+    makeForeignFile();
+    const std::string before = app_test::readFile(file);
+    const Outcome shown = runProgram({"prefs", "--save-dir", dir});
+    EXPECT_EQ(shown.exitCode, 1);
+    EXPECT_EQ(shown.out, "");
+    EXPECT_EQ(shown.errors.rfind("shoalcast: cannot read the save store " + file.string() + ": ", 0), 0u)
+        << shown.errors;
+    EXPECT_EQ(save.fileNames(), std::vector<std::string>{KeyValueStore::kFileName});
+    EXPECT_EQ(app_test::readFile(file), before);
+  }
+}
+
+TEST(ProgramTest, PrefsSetWarnsOfAKeyTheGameNeverReadsAndStoresItAllTheSame) {
+  TempDirectory save;
+  const std::string dir = save.path().string();
+  for (const char* key : {"Level_UI_No", "Money_Amount", "BOUGHT_SKIN_3", "SardineSaveKey", "ReefSaveKey"}) {
+    const Outcome set = runProgram({"prefs", "set", key, "--int", "1", "--save-dir", dir});
+    EXPECT_EQ(set.exitCode, 0) << key;
+    EXPECT_EQ(set.errors, "") << key;
+  }
+  for (const char* key : {"Coins", "level_ui_no", "BOUGHT_SKIN_", "BOUGHT_SKIN_07", "NoSuchFishSaveKey", "SaveKey"}) {
+    const Outcome set = runProgram({"prefs", "set", key, "--int", "2", "--save-dir", dir});
+    EXPECT_EQ(set.exitCode, 0) << key;
+    EXPECT_EQ(set.errors.rfind("shoalcast: warning: the game never reads \"" + std::string(key) +
+                                   "\" (stored all the same); it reads BestCollectAmount, COLLECTED_RUBBISH, ",
+                               0),
+              0u)
+        << set.errors;
+    EXPECT_NE(set.errors.find(", Level_UI_No, "), std::string::npos) << set.errors;
+    EXPECT_NE(set.errors.find("BOUGHT_SKIN_<skin number> and <species or place>SaveKey\n"), std::string::npos);
+  }
+  const auto stored = nlohmann::json::parse(runProgram({"prefs", "--save-dir", dir}).out);
+  EXPECT_EQ(stored.value("Coins", 0), 2);
+  EXPECT_EQ(stored.value("Level_UI_No", 0), 1);
+}
+
+TEST(ProgramTest, EveryCommandsHelpNamesItsOptions) {
+  for (const auto& [command, option] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+           {{"prefs", "set", "--help"}, "--save-dir"},
+           {{"prefs", "set", "--help"}, "--int"},
+           {{"prefs", "--help"}, "--save-dir"},
+           {{"validate", "--help"}, "--assets"}}) {
+    const Outcome help = runProgram(command);
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find(option), std::string::npos) << command[0] << " " << command[1] << ":\n" << help.out;
+  }
 }
 
 TEST(ProgramTest, CommandLineErrorsGoToStandardErrorWithExitCodeTwo) {
