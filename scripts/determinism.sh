@@ -26,7 +26,7 @@ if [ "$runs" -lt 2 ]; then
   echo "error: --runs needs at least 2 runs to compare" >&2
   exit 2
 fi
-jobs=${SHOALCAST_JOBS:-$(nproc)}
+source scripts/jobs.sh
 
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs" --target shoalcast same-process >/dev/null

@@ -6,6 +6,7 @@
 # Set SHOALCAST_FUZZ_TARGETS to run only some targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/jobs.sh
 
 seconds=${1:-60}
 if ! [[ "$seconds" =~ ^[0-9]+$ ]] || [ "$seconds" -lt 1 ]; then
@@ -15,7 +16,7 @@ fi
 
 bash scripts/setup.sh
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "${SHOALCAST_JOBS:-$(nproc)}"
+cmake --build --preset fuzz -j "$jobs"
 
 targets=${SHOALCAST_FUZZ_TARGETS:-$(cd fuzz && ls fuzz_*.cpp | sed 's/\.cpp$//')}
 # The store target writes a small file per input: memory is faster than a disk that syncs.

@@ -10,12 +10,14 @@
 # with its props. Everything is rendered offscreen at 540x960 (under a virtual display when there
 # is none) from headless runs, which repeat frame for frame, so the frames below always show the
 # same moment.
+# SHOALCAST_JOBS sets how many compilers run at once (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/jobs.sh
 
 bash scripts/setup.sh
 cmake --preset release >/dev/null
-cmake --build --preset release -j "${SHOALCAST_JOBS:-$(nproc)}" --target showcase shoalcast
+cmake --build --preset release -j "$jobs" --target showcase shoalcast
 
 source scripts/virtual-display.sh
 

@@ -5,6 +5,7 @@
 #   scripts/soak.sh N [BUILD_DIR]     (default build/release, built first when missing)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/jobs.sh
 
 kills=${1:-}
 build=${2:-build/release}
@@ -15,7 +16,7 @@ fi
 game=$build/app/shoalcast
 if [ ! -x "$game" ]; then
   cmake --preset release >/dev/null
-  cmake --build --preset release --target shoalcast -j "${SHOALCAST_JOBS:-$(nproc)}"
+  cmake --build --preset release --target shoalcast -j "$jobs"
 fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/shoalcast-soak-XXXXXX")

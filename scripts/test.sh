@@ -4,15 +4,16 @@
 # runs those that step schools on worker threads; then runs every fuzz target briefly (clang) and
 # a short kill soak. After the release tests, a short form of scripts/determinism.sh shows that six
 # autoplays in and out of one process play alike. Installs what is missing first and starts a
-# virtual display for the renderer's tests when there is none.
+# virtual display for the renderer's tests when there is none. SHOALCAST_JOBS sets how many compilers
+# and tests run at once (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 
+source scripts/jobs.sh
 source scripts/virtual-display.sh
 
-jobs=$(nproc)
 for preset in ${SHOALCAST_PRESETS:-release asan tsan}; do
   echo "== $preset: configure and build"
   cmake --preset "$preset" >/dev/null
