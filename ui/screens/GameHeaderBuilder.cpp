@@ -100,7 +100,7 @@ GameHeaderParts addLevelDisplay(sc::RectTransform& layer) {
   back.setRaycastTarget(false);
   sc::Text& text = addLabel(banner, "LevelText", 46, sc::UiAlignment::Center, 12.0f);
   text.setWraps(false);
-  return {banner.gameObject().addComponent<LevelNumberBanner>(), text};
+  return {banner.gameObject().addComponent<LevelNumberBanner>(), text, {}};
 }
 
 }  // namespace
