@@ -2,13 +2,13 @@
 
 #include "app/LogToStandardError.h"
 #include "core/PrefsKeys.h"
+#include "core/SaveRules.h"
 #include "engine/storage/AssetDatabase.h"
 #include "engine/storage/JsonRecord.h"
 #include "engine/storage/KeyValueStore.h"
 
-#include <algorithm>
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace sc {
 
@@ -17,15 +17,22 @@ namespace {
 constexpr int kStoreFailedExitCode = 1;
 
 // A typo in a key would be stored and never read: say so, with what the game does read.
-void warnIfTheGameNeverReads(const std::string& key, const std::filesystem::path& assetsDir, std::ostream& errors) {
+bool theGameReads(const std::string& key, const std::filesystem::path& assetsDir) {
   namespace Keys = Brindle::Data::PrefsKeys;
+  if (!Brindle::Data::SaveRules::isGameKey(key)) return false;
+  const std::string_view suffix = Keys::AssetSaveKeySuffix;
+  if (!key.ends_with(suffix)) return true;
+  // A record is read only for a species or place the designer data has.
   AssetDatabase assets;
   assets.load(assetsDir);
-  if (Keys::isKnown(key, [&](std::string_view name) { return assets.has(name); })) return;
-  std::vector<std::string> known(Keys::Fixed.begin(), Keys::Fixed.end());
-  std::sort(known.begin(), known.end());
+  return assets.has(std::string_view(key).substr(0, key.size() - suffix.size()));
+}
+
+void warnIfTheGameNeverReads(const std::string& key, const std::filesystem::path& assetsDir, std::ostream& errors) {
+  namespace Keys = Brindle::Data::PrefsKeys;
+  if (theGameReads(key, assetsDir)) return;
   errors << "shoalcast: warning: the game never reads \"" << key << "\" (stored all the same); it reads ";
-  for (const std::string& name : known) errors << name << ", ";
+  for (const std::string& name : Brindle::Data::SaveRules::fixedKeys()) errors << name << ", ";
   errors << Keys::BoughtSkinPrefix << "<skin number> and <species or place>" << Keys::AssetSaveKeySuffix << '\n';
 }
 

@@ -2,11 +2,7 @@
 // Every key of the save store, in one place. The kinds and defaults of each key belong to the code
 // that reads it; the texts here are the stored names and never change.
 
-#include <algorithm>
-#include <array>
-#include <cctype>
 #include <string>
-#include <string_view>
 
 namespace Brindle::Data::PrefsKeys {
 
@@ -46,31 +42,5 @@ inline constexpr const char* AssetSaveKeySuffix = "SaveKey";
 
 // "BOUGHT_SKIN_10" for skin 10: plain decimal, no padding.
 inline std::string boughtSkin(int skinIndex) { return BoughtSkinPrefix + std::to_string(skinIndex); }
-
-// Every fixed key above: a new key goes here too, or `shoalcast prefs set` warns that the game
-// never reads it.
-inline constexpr std::array Fixed = {
-    LevelUiNo, ColorIndex, MissionIndex, CollectedRubbish, LevelFishUnlockedStatus,
-    CurrentStageCompletionData, LastPlayedLevel, MoneyAmount, BestCollectAmount, NetUpgrade, RopeUpgrade,
-    SpeedUpgrade, EnergyUpgrade, FisherUpgrade, SkinIndex, SagaMapWasIntroduced, DefaultOpeningState,
-    DefaultInTankState, EnteredFishTank, FirstTimeRubbishPanel, IsWobbling, NextFeedTime, HappinessLevel,
-    NbPetAction, UpgradeLevel, NbPlacesVisited, SoundActive, HapticActive, QualityActive,
-};
-
-// A fixed key, a bought skin ("BOUGHT_SKIN_<n>") or the record of an asset: isAsset(name) says
-// whether name is one.
-template <typename IsAsset>
-bool isKnown(std::string_view key, IsAsset&& isAsset) {
-  for (std::string_view fixed : Fixed)
-    if (key == fixed) return true;
-  if (key.starts_with(BoughtSkinPrefix)) {
-    const std::string_view number = key.substr(std::string_view(BoughtSkinPrefix).size());
-    const bool digits =
-        std::all_of(number.begin(), number.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
-    return digits && !number.empty() && number.size() <= 9 && (number == "0" || number.front() != '0');
-  }
-  const std::string_view suffix = AssetSaveKeySuffix;
-  return key.size() > suffix.size() && key.ends_with(suffix) && isAsset(key.substr(0, key.size() - suffix.size()));
-}
 
 }  // namespace Brindle::Data::PrefsKeys

@@ -95,6 +95,15 @@ std::string recordProblem(const nlohmann::ordered_json& value, std::string_view 
 
 }  // namespace
 
+bool SaveRules::isGameKey(std::string_view key) { return ruleOf(key).has_value(); }
+
+std::vector<std::string> SaveRules::fixedKeys() {
+  std::vector<std::string> keys;
+  for (const Rule& rule : kRules) keys.emplace_back(rule.key);
+  std::sort(keys.begin(), keys.end());
+  return keys;
+}
+
 std::string SaveRules::problemWith(std::string_view key, const nlohmann::ordered_json& value) {
   const std::optional<Rule> rule = ruleOf(key);
   if (!rule) return "not a key the game stores";

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Brindle::Data {
 
@@ -15,6 +16,11 @@ class SaveRules {
   // "" when value may be stored under key; otherwise what is wrong, e.g. "expected a whole number
   // from 1 to 1000000, found -3".
   static std::string problemWith(std::string_view key, const nlohmann::ordered_json& value);
+  // Whether the game writes key: one of fixedKeys(), a bought skin, or an asset's record
+  // ("<name>SaveKey", whatever the name).
+  static bool isGameKey(std::string_view key);
+  // The keys of fixed names, sorted.
+  static std::vector<std::string> fixedKeys();
 };
 
 }  // namespace Brindle::Data

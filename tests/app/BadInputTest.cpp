@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const Folder& f) { f.home.write("script.jsonl", "{\"t\":1e400,\"quit\":true}\n"); },
                  oneFrameWith({"--script", "{home}/script.jsonl"}), 2, "script.jsonl:1"},
         BadInput{"AssetFolderWithoutAssets", [](const Folder& f) { fs::create_directories(f.assets()); },
-                 {"validate", "--assets", "{assets}"}, 1, "missing"},
+                 {"validate", "--assets", "{assets}"}, 2, "is not an assets folder: it has no config/ folder"},
         BadInput{"MalformedAsset",
                  [](const Folder& f) {
                    f.copyAssets();

@@ -84,7 +84,7 @@ TEST(ProgramTest, PrefsSetWarnsOfAKeyTheGameNeverReadsAndStoresItAllTheSame) {
     EXPECT_EQ(set.exitCode, 0) << key;
     EXPECT_EQ(set.errors, "") << key;
   }
-  for (const char* key : {"Coins", "level_ui_no", "BOUGHT_SKIN_", "BOUGHT_SKIN_07", "NoSuchFishSaveKey", "SaveKey"}) {
+  for (const char* key : {"Coins", "level_ui_no", "BOUGHT_SKIN_", "BOUGHT_SKIN_x", "NoSuchFishSaveKey", "SaveKey"}) {
     const Outcome set = runProgram({"prefs", "set", key, "--int", "2", "--save-dir", dir});
     EXPECT_EQ(set.exitCode, 0) << key;
     EXPECT_EQ(set.errors.rfind("shoalcast: warning: the game never reads \"" + std::string(key) +
