@@ -22,6 +22,7 @@
 #include "tests/game/scenarios/ScenarioSupport.h"
 #include "tests/support/TempDirectory.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 
@@ -237,7 +238,7 @@ TEST_P(PlainPlayerScenarioTest, WinsTheLevelWithoutUpgradesWithinThreeAttempts) 
     won = run.won;
     tries += "\n  attempt " + std::to_string(seed) + (run.won ? ": won" : run.failed ? ": failed" : ": unfinished") +
              " after " + std::to_string(run.throws) + " throws, caught";
-    for (const auto& [kind, count] : run.caught) tries += " " + std::to_string(count) + " " + kind;
+    for (const auto& [kind, count] : run.caught) tries += fmt::format(" {} {}", count, kind);
   }
   EXPECT_TRUE(won) << tries;
   std::cout << "Level " << GetParam() << ":" << tries << "\n";
