@@ -2,9 +2,9 @@
 # Regenerates docs/screenshots: the showcase still life, the game's first level one second in, and
 # the moments of an autoplayed start in English, German, Arabic (a right-to-left, mirrored layout)
 # and Russian: net in the water, target complete, level-complete offer, level aquarium
-# mid-animation and at rest, upgrade screen with the sparkles of a bought net, out-of-energy panel.
-# Then, in the same four languages, saves seeded for other screens: the net-too-small popup of an
-# autoplayed level 5 (its first school holding fish the starting net cannot hold), the first
+# mid-animation and at rest, upgrade screen with the sparkles of a bought net. Then, in the same four
+# languages, saves seeded for other screens: the out-of-energy panel of an autoplayed level 4 (its
+# first attempt thrown into empty water), the net-too-small popup of an autoplayed level 10, the first
 # rubbish mission's introduction at level 3, the net and rope of higher upgrade bands in the
 # water with the texts over the catch, and a generated place of the experienced-fisher variant
 # with its props. Everything is rendered offscreen at 540x960 (under a virtual display when there
@@ -47,7 +47,7 @@ shoot() {
   frames=$(tr ' ' '\n' <<<"$moments" | paste - - -d' ' | cut -d' ' -f1 | paste -sd, -)
   for language in "${languages[@]}"; do
     "$game" --headless --autoplay --seconds "$seconds" --language "$language" --save-dir "$save_dir/$run-$language" \
-      --screenshot "$shots/$run-$language.png" --screenshot-frame "$frames" "$@" >/dev/null
+      --screenshot "$shots/$run-$language.png" --screenshot-frame "$frames" --log "$shots/$run-$language.log" "$@" >/dev/null
     while read -r frame name; do
       # A single frame is written to the file as named, several get their frame number appended.
       local shot="$shots/$run-$language-$frame.png"
@@ -57,14 +57,40 @@ shoot() {
   done
 }
 
-# Frame (1/60 s each) and name of each moment of the autoplayed start on a fresh save.
-shoot start 27 "150 net-in-water 1080 target-complete 470 level-complete-offer 560 aquarium-animating \
-770 aquarium-at-rest 838 upgrade-screen 1590 out-of-energy"
+# Fails unless, in every language, the screen the autoplayer answers (its log line says "ANSWER
+# ... (at T s)") was still up at FRAME: answered_after RUN FRAME "ANSWER". A change of the game's
+# timing stops the script here instead of leaving a picture of the wrong moment.
+answered_after() {
+  local run=$1 frame=$2 answer=$3
+  for language in "${languages[@]}"; do
+    local at
+    at=$(grep -m1 "Autoplay: $answer" "$shots/$run-$language.log" | sed -n 's/.*(at \([0-9.]*\) s).*/\1/p')
+    if [ -z "$at" ] || ! awk -v f="$frame" -v t="$at" 'BEGIN { exit !(f / 60 < t) }'; then
+      echo "screenshots: frame $frame of $run-$language is not before \"$answer\" (at ${at:-never} s)" >&2
+      exit 1
+    fi
+  done
+}
 
-# A save seeded at level 5 with the starting net: the autoplayer's throws there net a fish too big
-# for it, and the popup is up from about 15 s on.
-for language in "${languages[@]}"; do seed Level_UI_No=5 "$save_dir/net-too-small-$language"; done
-shoot net-too-small 16 "910 net-too-small"
+# Frame (1/60 s each) and name of each moment of the autoplayed start on a fresh save: level 1's
+# throw, its offer (answered at 7.6 s), its aquarium (answered at 12.7 s), the net bought at 13.3 s
+# with its sparkles, and the target of level 2 complete (at 23.5 s).
+shoot start 25 "150 net-in-water 440 level-complete-offer 690 aquarium-animating 755 aquarium-at-rest \
+815 upgrade-screen 1410 target-complete"
+answered_after start 440 "level-complete offer answered"
+answered_after start 755 "level aquarium answered"
+
+# The autoplayer's first attempt at a level from 3 on throws into empty water until the energy runs
+# out: on a save seeded at level 4 the out-of-energy panel is up from 12.7 s to 13.1 s.
+for language in "${languages[@]}"; do seed Level_UI_No=4 NET_UPGRADE=1 "$save_dir/out-of-energy-$language"; done
+shoot out-of-energy 14 "775 out-of-energy"
+answered_after out-of-energy 775 "out-of-energy panel answered"
+
+# A save seeded at level 10 with the starting net: after the revive the autoplayer's throws net a
+# fish too big for it, and the popup is up from about 15.8 s to 16.9 s.
+for language in "${languages[@]}"; do seed Level_UI_No=10 NET_UPGRADE=1 "$save_dir/net-too-small-$language"; done
+shoot net-too-small 18 "960 net-too-small"
+answered_after net-too-small 960 "net-too-small popup answered"
 
 # Level 3 brings the first rubbish mission: its introduction holds the level until it is closed.
 for language in "${languages[@]}"; do seed Level_UI_No=3 NET_UPGRADE=1 "$save_dir/rubbish-$language"; done
