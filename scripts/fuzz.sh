@@ -3,7 +3,8 @@
 # each of them for SECONDS (default 60), all at once. Each starts from its seed corpus in
 # fuzz/corpus/<target>/ and keeps what it learns in build/fuzz/corpus/<target>/; an input that
 # breaks something is written to build/fuzz/findings/<target>/ and the script fails.
-# Set SHOALCAST_FUZZ_TARGETS to run only some targets.
+# Set SHOALCAST_FUZZ_TARGETS to run only some targets, and SHOALCAST_FUZZ_SEED to a number for a run
+# that draws the same inputs every time (CI does; 0, the default, draws afresh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/jobs.sh
@@ -29,7 +30,7 @@ for target in $targets; do
   findings=build/fuzz/findings/$target
   mkdir -p "$corpus" "$findings"
   TMPDIR=$scratch build/fuzz/fuzz/$target "$corpus" "fuzz/corpus/$target" \
-    -max_total_time="$seconds" -max_len=16384 -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
+    -max_total_time="$seconds" -seed="${SHOALCAST_FUZZ_SEED:-0}" -max_len=16384 -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
     -artifact_prefix="$findings/" >"build/fuzz/$target.log" 2>&1 &
   pids[$target]=$!
 done

@@ -27,6 +27,6 @@ for preset in ${SHOALCAST_PRESETS:-release asan tsan}; do
 done
 
 echo "== fuzz: every target for ${SHOALCAST_FUZZ_SECONDS:=20} s"
-bash scripts/fuzz.sh "$SHOALCAST_FUZZ_SECONDS"
+SHOALCAST_FUZZ_SEED=${SHOALCAST_FUZZ_SEED:-1} bash scripts/fuzz.sh "$SHOALCAST_FUZZ_SECONDS"
 echo "== kill soak: ${SHOALCAST_SOAK_KILLS:=10} kills"
 bash scripts/soak.sh "$SHOALCAST_SOAK_KILLS"

@@ -276,14 +276,16 @@ KeyValueStore::Problem KeyValueStore::problemWithContents() {
     }
     if (code != SQLITE_DONE) return lastProblem();
   }
-  std::vector<std::string> tables;
+  // Every entry of the schema counts, whatever its type says: a damaged type must not make a store
+  // with a table in it look empty, and views, indexes or triggers of its own are not ours either.
+  std::vector<std::string> entries;
   {
-    Statement list(database_, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
+    Statement list(database_, "SELECT type || ' ' || name FROM sqlite_schema WHERE name NOT LIKE 'sqlite_%'");
     if (!list.valid()) return lastProblem();
-    while (sqlite3_step(list.get()) == SQLITE_ROW) tables.push_back(list.columnText(0));
+    while (sqlite3_step(list.get()) == SQLITE_ROW) entries.push_back(list.columnText(0));
   }
-  if (tables.empty()) return {};
-  if (tables != std::vector<std::string>{"prefs"}) return {"it holds tables that are not a save store", true};
+  if (entries.empty()) return {};
+  if (entries != std::vector<std::string>{"table prefs"}) return {"it holds tables that are not a save store", true};
   Statement info(database_, "PRAGMA table_info(prefs)");
   if (!info.valid()) return lastProblem();
   int columns = 0;

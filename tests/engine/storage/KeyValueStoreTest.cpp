@@ -232,6 +232,20 @@ INSTANTIATE_TEST_SUITE_P(
                        RawDatabase raw(file);
                        raw.execute("CREATE TABLE scores(player TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1)");
                      }},
+        UnusableFile{"DamagedSchemaEntry",
+                     [](const fs::path& file) {
+                       RawDatabase raw(file);
+                       raw.execute("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, int_value INTEGER, "
+                                   "text_value TEXT); INSERT INTO prefs VALUES('Level_UI_No', 4, NULL); "
+                                   "PRAGMA writable_schema=ON; UPDATE sqlite_schema SET type='taBle' "
+                                   "WHERE name='prefs'");
+                     }},
+        UnusableFile{"ViewOfItsOwn",
+                     [](const fs::path& file) {
+                       RawDatabase raw(file);
+                       raw.execute("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, int_value INTEGER, "
+                                   "text_value TEXT); CREATE VIEW levels AS SELECT key FROM prefs");
+                     }},
         UnusableFile{"OtherColumns",
                      [](const fs::path& file) {
                        RawDatabase raw(file);
