@@ -64,6 +64,13 @@ void TargetsAmountController::OnCreate() {
 
 void TargetsAmountController::OnStart() { moneyCounter(); }
 
+// Deactivated, the panel's routines stop: a celebration cut short must not leave the game paused.
+void TargetsAmountController::OnDisable() {
+  if (!holdingCelebration_) return;
+  holdingCelebration_ = false;
+  resumeAfterTargetComplete();
+}
+
 void TargetsAmountController::OnDestroy() {
   interstitialCompleted_.disconnect();
   // A celebration cut short must not leave the game paused.
@@ -284,42 +291,30 @@ void TargetsAmountController::flyFish(const Gameplay::CaughtItem& item, FishTarg
   }
   if (underPanel) icon->transform().setParent(&transform());
   icon->transform().setAsLastSibling();
-  playRareMoment(*icon, cellIcon, delay, std::move(landed));
+  startRoutine(playRareMoment(iconRef, cellIconRef, delay, std::move(landed)));
 }
 
 // The fish stops in the middle of the screen under a "Super rare!" before it goes to its cell.
-void TargetsAmountController::playRareMoment(sc::GameObject& icon, sc::Transform& cellIcon, float delay, Landing landed) {
+sc::Routine TargetsAmountController::playRareMoment(sc::Ref<sc::GameObject> iconRef, sc::Ref<sc::Transform> cellIconRef,
+                                                    float delay, Landing landed) {
   auto& tweens = world().system<sc::TweenSystem>();
-  sc::Ref<TargetsAmountController> self(this);
-  sc::Ref<sc::GameObject> iconRef(icon);
-  sc::Ref<sc::Transform> cellIconRef(cellIcon);
   const float half = catchedFishesMoveDuration / 2.0f;
-  tweens.scaleTo(icon.transform(), sc::Vec3(1.0f), catchedFishesMoveDuration / 4.0f).setDelay(delay);
-  tweens.moveTo(icon.transform(), transform().position(), half).setDelay(delay).onComplete([self, iconRef, cellIconRef, half, landed] {
-    TargetsAmountController* panel = self.get();
-    sc::GameObject* rare = iconRef.get();
-    if (!panel || !rare) return;
-    auto& t = panel->world().system<sc::TweenSystem>();
-    t.scaleTo(rare->transform(), sc::Vec3(kCelebrationScale), panel->punchDuration)
-        .onStart([self] {
-          OnRareFishCaught.raise();
-          if (TargetsAmountController* p = self.get()) p->showCelebrationLayer(LocKeys::SuperRare, false);
-        })
-        .onComplete([self, iconRef, cellIconRef, half, landed] {
-          TargetsAmountController* p = self.get();
-          if (!p) return;
-          p->world().system<sc::TweenSystem>().delayedCall(*p, rareFishDelay, [self, iconRef, cellIconRef, half, landed] {
-            TargetsAmountController* q = self.get();
-            sc::GameObject* shown = iconRef.get();
-            sc::Transform* onto = cellIconRef.get();
-            if (!q || !shown || !onto) return;
-            q->hideCelebrationLayer(false);
-            auto& tw = q->world().system<sc::TweenSystem>();
-            tw.scaleTo(shown->transform(), sc::Vec3(1.0f), q->punchDuration);
-            tw.moveTo(shown->transform(), onto->position(), half).onComplete(landed);
-          });
-        });
-  });
+  sc::Transform& icon = iconRef->transform();
+  tweens.scaleTo(icon, sc::Vec3(1.0f), catchedFishesMoveDuration / 4.0f).setDelay(delay);
+  if (!co_await tweens.moveTo(icon, transform().position(), half).setDelay(delay) || !iconRef) co_return;
+  const bool grown = co_await tweens.scaleTo(iconRef->transform(), sc::Vec3(kCelebrationScale), punchDuration)
+                         .onStart(*this, [this] {
+                           OnRareFishCaught.raise();
+                           showCelebrationLayer(LocKeys::SuperRare, false);
+                         });
+  if (!grown) co_return;
+  co_await tweens.delay(*this, rareFishDelay);
+  sc::GameObject* shown = iconRef.get();
+  sc::Transform* onto = cellIconRef.get();
+  if (!shown || !onto) co_return;
+  hideCelebrationLayer(false);
+  tweens.scaleTo(shown->transform(), sc::Vec3(1.0f), punchDuration);
+  if (co_await tweens.moveTo(shown->transform(), onto->position(), half)) landed();
 }
 
 void TargetsAmountController::flyCoin(int value, sc::Vec3 from, float delay) {
@@ -440,52 +435,42 @@ void TargetsAmountController::ShowTargetCompleteForFS(const std::string& fishSpr
   image->transform().setParent(&transform());
   image->transform().setAsLastSibling();
   image->transform().setPosition(transform().position());
-  auto& tweens = world().system<sc::TweenSystem>();
-  sc::Ref<TargetsAmountController> self(this);
-  sc::Ref<sc::GameObject> imageRef(*image);
-  tweens.scaleTo(image->transform(), sc::Vec3(kCelebrationScale), punchDuration)
-      .setUnscaledTime()
-      .onStart([self] {
-        if (TargetsAmountController* panel = self.get()) panel->showCelebrationLayer(LocKeys::TargetComplete, true);
-      })
-      .onComplete([self, imageRef] {
-        TargetsAmountController* panel = self.get();
-        sc::GameObject* shown = imageRef.get();
-        if (!panel || !shown) return;
-        auto& t = panel->world().system<sc::TweenSystem>();
-        t.punch(shown->transform(), sc::TransformPart::Scale, shown->transform().localScale() / 4.0f,
-                kCelebrationPunchSeconds, kCelebrationPunchVibrato, kPunchElasticity)
-            .setUnscaledTime();
-        t.delayedCall(
-            *panel, kCelebrationHold,
-            [self, imageRef] {
-              TargetsAmountController* p = self.get();
-              if (sc::GameObject* i = imageRef.get(); p && i) p->finishTargetComplete(*i);
-            },
-            true);
-      });
+  startRoutine(celebrateTargetComplete(sc::Ref<sc::GameObject>(*image)));
 }
 
-void TargetsAmountController::finishTargetComplete(sc::GameObject& image) {
+sc::Routine TargetsAmountController::celebrateTargetComplete(sc::Ref<sc::GameObject> imageRef) {
+  holdingCelebration_ = true;
+  auto& tweens = world().system<sc::TweenSystem>();
+  const bool grown = co_await tweens.scaleTo(imageRef->transform(), sc::Vec3(kCelebrationScale), punchDuration)
+                         .setUnscaledTime()
+                         .onStart(*this, [this] { showCelebrationLayer(LocKeys::TargetComplete, true); });
+  if (!grown || !imageRef) co_return;
+  sc::Transform& shown = imageRef->transform();
+  tweens.punch(shown, sc::TransformPart::Scale, shown.localScale() / 4.0f, kCelebrationPunchSeconds,
+               kCelebrationPunchVibrato, kPunchElasticity)
+      .setUnscaledTime();
+  co_await tweens.delay(*this, kCelebrationHold).setUnscaledTime();
+  if (!imageRef) co_return;
+  finishTargetComplete();
+  hideCelebrationLayer(true);
+  tweens.killAllOf(*imageRef);
+  co_await tweens.scaleTo(imageRef->transform(), sc::Vec3(0.0f), punchDuration).setUnscaledTime();
+  if (sc::GameObject* shrunk = imageRef.get()) catchImages_->release(*shrunk);
+}
+
+// The game goes on at once on the first level, after the "Target complete" interstitial later on.
+void TargetsAmountController::finishTargetComplete() {
+  holdingCelebration_ = false;
   if (GameController::_currentUILevel == 1) {
     resumeAfterTargetComplete();
-  } else {
-    interstitialCompleted_.disconnect();
-    interstitialCompleted_ = PylonHandler::OnInterstitialCompleted.subscribe([this] {
-      interstitialCompleted_.disconnect();
-      resumeAfterTargetComplete();
-    });
-    PylonHandler::OnInterstitialRequested.raise("Target complete");
+    return;
   }
-  hideCelebrationLayer(true);
-  auto& tweens = world().system<sc::TweenSystem>();
-  tweens.killAllOf(image);
-  sc::Ref<TargetsAmountController> self(this);
-  sc::Ref<sc::GameObject> imageRef(image);
-  tweens.scaleTo(image.transform(), sc::Vec3(0.0f), punchDuration).setUnscaledTime().onComplete([self, imageRef] {
-    TargetsAmountController* panel = self.get();
-    if (sc::GameObject* shrunk = imageRef.get(); panel && shrunk) panel->catchImages_->release(*shrunk);
+  interstitialCompleted_.disconnect();
+  interstitialCompleted_ = PylonHandler::OnInterstitialCompleted.subscribe([this] {
+    interstitialCompleted_.disconnect();
+    resumeAfterTargetComplete();
   });
+  PylonHandler::OnInterstitialRequested.raise("Target complete");
 }
 
 void TargetsAmountController::resumeAfterTargetComplete() {

@@ -21,6 +21,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/math/Types.h"
 #include "engine/platform/GameObjectPool.h"
 #include "engine/tween/TweenHandle.h"
@@ -106,6 +107,7 @@ class TargetsAmountController : public sc::Behaviour {
  protected:
   void OnCreate() override;
   void OnStart() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
@@ -124,13 +126,15 @@ class TargetsAmountController : public sc::Behaviour {
   void land(sc::GameObject& icon, sc::GameObjectPool& pool, sc::Transform& target);
   void punchTarget(sc::Transform& target);
 
-  void playRareMoment(sc::GameObject& icon, sc::Transform& cellIcon, float delay, Landing landed);
+  sc::Routine playRareMoment(sc::Ref<sc::GameObject> iconRef, sc::Ref<sc::Transform> cellIconRef, float delay,
+                             Landing landed);
   void flyCoin(int value, sc::Vec3 from, float delay);
 
   void showCelebrationLayer(std::string_view textKey, bool unscaled);
   void hideCelebrationLayer(bool unscaled);
   void fadeFlyingCoins(float alpha);
-  void finishTargetComplete(sc::GameObject& image);
+  sc::Routine celebrateTargetComplete(sc::Ref<sc::GameObject> imageRef);
+  void finishTargetComplete();
   void resumeAfterTargetComplete();
 
   int currentLevelEarnedMoney = 0;
@@ -138,6 +142,7 @@ class TargetsAmountController : public sc::Behaviour {
   std::unique_ptr<sc::GameObjectPool> coinImages_;
   sc::Connection interstitialCompleted_;
   bool pausedByCelebration_ = false;
+  bool holdingCelebration_ = false;  // paused, with the game's resumption still to be decided
 };
 
 }  // namespace Brindle::UI
