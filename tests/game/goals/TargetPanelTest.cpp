@@ -113,6 +113,19 @@ TEST_F(TargetPanelTest, OnLevelOneTheCelebrationResumesByItselfWithoutAnIntersti
   EXPECT_TRUE(interstitials_.empty());
 }
 
+TEST_F(TargetPanelTest, APanelPutAwayDuringTheCelebrationLeavesTheGameRunning) {
+  buildScene();
+  startLevel({fishTarget("Cod", 1), fishTarget("Tuna", 1)});
+  cell(0).CatchedAmount(1);
+  runSeconds(0.5);
+  ASSERT_EQ(world.time().timeScale, 0.0f);
+  panel().gameObject().setActive(false);
+  EXPECT_EQ(world.time().timeScale, 1.0f) << "the celebration was cut short";
+  runSeconds(2.0);
+  EXPECT_TRUE(interstitials_.empty()) << "nothing of the celebration goes on while the panel is away";
+  EXPECT_EQ(world.time().timeScale, 1.0f);
+}
+
 TEST_F(TargetPanelTest, NoCelebrationWithoutAnInterstitialToShowOrEnergyForTheNextThrowUnderTheVideoOffers) {
   struct Case {
     const char* what;
