@@ -104,6 +104,7 @@ AutoPlayer::AutoPlayer() {
 }
 
 void AutoPlayer::playFrame(World& world) {
+  ledger_.observe(world);
   PlayerController* fisherman = PlayerController::Instance();
   if (GameController::IsDuringGameplay()) observe(world);
   if (fisherman && GameController::IsDuringGameplay())

@@ -4,7 +4,8 @@
 // reach, presses, drags until the target circle sits where that cluster will be when the net comes
 // down, releases, waits for the net to land and holds until it is pulled in. Between throws and
 // levels it answers the screens and offers by tapping their buttons (ScreenAnswerer), and it
-// prints one line per level played (AutoPlayReport).
+// prints one line per level played (AutoPlayReport) and one account per level played through
+// (LevelLedger).
 //
 // Unless the energy has already run out once, it throws into empty water on the first ordinary
 // level from number 3 on until the energy runs out, so that the out-of-energy offer is met as a
@@ -15,6 +16,7 @@
 
 #include "app/AutoPlayReport.h"
 #include "app/CastPlanner.h"
+#include "app/LevelLedger.h"
 #include "app/ScreenAnswerer.h"
 #include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
@@ -56,6 +58,7 @@ class AutoPlayer {
   void playFrame(World& world);
 
   const AutoPlayReport& report() const { return report_; }
+  const LevelLedger& ledger() const { return ledger_; }
 
  private:
   enum class Phase { Waiting, Aiming, Flying, Landed, Pulling };
@@ -85,6 +88,7 @@ class AutoPlayer {
   void nudgeOn(World& world);
 
   AutoPlayReport report_;
+  LevelLedger ledger_;
   ScreenAnswerer screens_;
   std::vector<ScopedConnection> connections_;
 

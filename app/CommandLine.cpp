@@ -143,6 +143,11 @@ std::string frameCountProblem(const std::string& text) {
   return "expected a frame count of 1 or more, got \"" + text + "\"";
 }
 
+std::string levelCountProblem(const std::string& text) {
+  if (auto value = wholeNumber<int>(text); value && *value >= 1) return {};
+  return "expected a level count of 1 or more, got \"" + text + "\"";
+}
+
 std::string storedIntegerProblem(const std::string& text) {
   if (wholeNumber<int>(text)) return {};
   return "expected a whole number from -2147483648 to 2147483647, got \"" + text + "\"";
@@ -171,6 +176,7 @@ struct RawOptions {
   double seconds = 0.0;
   std::uint64_t seed = 0;
   int frames = 0;
+  int levels = 0;
   std::string screenshotFrames;
   int prefInt = 0;
   std::string prefText;
@@ -182,6 +188,7 @@ struct Parser {
   RawOptions raw;
   CLI::Option* frames = nullptr;
   CLI::Option* seconds = nullptr;
+  CLI::Option* levels = nullptr;
   CLI::Option* seed = nullptr;
   CLI::Option* now = nullptr;
   CLI::Option* window = nullptr;
@@ -231,7 +238,11 @@ struct Parser {
     app.add_option("--script", raw.scriptFile, "Input script to play (JSON lines)")
         ->type_name("FILE")
         ->check(check(readableFileProblem, "FILE"));
-    app.add_flag("--autoplay", o.autoplay, "Let the built-in player play");
+    auto* autoplay = app.add_flag("--autoplay", o.autoplay, "Let the built-in player play");
+    levels = app.add_option("--levels", raw.levels, "With --autoplay: stop once N levels are played through")
+                 ->type_name("N")
+                 ->check(check(levelCountProblem, "N"));
+    levels->needs(autoplay);
     now = app.add_option("--now", raw.now, "Start the wall clock at this date-time")
               ->type_name("ISO8601")
               ->check(check(dateTimeProblem, "ISO8601"));
@@ -283,7 +294,7 @@ struct Parser {
 
   void addValidateCommand() {
     validate = app.add_subcommand("validate", "Check the designer data");
-    validate->add_option("--assets", raw.assetsDir, "Folder of the designer data (default the game's assets)")
+    validate->add_option("--assets", raw.assetsDir, "Folder of the designer data (default " + AssetLocator::defaultAssetsDir().string() + ")")
         ->type_name("DIR")
         ->check(check(assetsFolderProblem, "DIR"));
   }
@@ -317,6 +328,7 @@ struct Parser {
     o.saveFile = raw.saveFile;
     if (frames->count()) o.frames = raw.frames;
     if (seconds->count()) o.seconds = raw.seconds;
+    if (levels->count()) o.levels = raw.levels;
     if (seed->count()) o.seed = raw.seed;
     if (now->count()) o.now = Clock::parseIso8601(raw.now);
     if (window->count()) o.window = *parseWindowSize(raw.window);

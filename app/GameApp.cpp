@@ -174,10 +174,11 @@ std::filesystem::path GameApp::screenshotPath(int frame) const {
   return numbered;
 }
 
-bool GameApp::hasLimit() const { return options_.frames || options_.seconds || script_; }
+bool GameApp::hasLimit() const { return options_.frames || options_.seconds || options_.levels || script_; }
 
 bool GameApp::isOver() const {
   if (StopSignal::raised() || world_->quitRequested()) return true;
+  if (options_.levels && autoPlayer_ && autoPlayer_->ledger().levelsAccounted() >= *options_.levels) return true;
   if (options_.frames) return framesPlayed_ >= *options_.frames;
   if (options_.seconds) return world_->time().unscaledTime >= *options_.seconds - kTimeTolerance;
   return script_ && script_->finished();

@@ -3,8 +3,9 @@
 // clock, device language, save store, scenes), plays it headless or in a window until the run is
 // over, then shuts the world down and writes the save store.
 //
-// A run is over after --frames N frames or --seconds S of unscaled game time, when the script quits or has
-// played everything (without --frames or --seconds), when the game asks to quit, on SIGINT or
+// A run is over after --frames N frames or --seconds S of unscaled game time, once the autoplayer has
+// played --levels N levels through, when the script quits or has played everything (without
+// --frames or --seconds), when the game asks to quit, on SIGINT or
 // SIGTERM, or when the window is closed. Without any of these it goes on until a signal.
 //
 // With --screenshot FILE --screenshot-frame N the picture is written as a PNG once frame N (the

@@ -30,6 +30,8 @@ struct LaunchOptions {
   bool headless = false;
   std::optional<int> frames;
   std::optional<double> seconds;
+  // With the autoplayer: stop once it has played this many levels through.
+  std::optional<int> levels;
   std::filesystem::path saveDir;
   std::filesystem::path servicesFile;
   std::optional<std::uint64_t> seed;

@@ -1,7 +1,8 @@
 // The built-in player as a user starts it: a headless run repeats exactly, level lines and all,
 // in a process of its own, whatever the save folder is called and whatever the language; and a
 // second run in the same process starts afresh from level 1 and plays as the first did, and as a
-// process of its own does, instead of carrying on the first run's progress.
+// process of its own does, instead of carrying on the first run's progress. --levels N ends the
+// run once N levels are played through, each with its account.
 
 #include "app/Program.h"
 #include "engine/core/Log.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -107,4 +109,37 @@ TEST(AutoPlayerTest, ASecondRunInTheSameProcessStartsAfreshAndPlaysAlike) {
   EXPECT_EQ(playInItsOwnProcess(home, "alone", kTwoAndAHalfMinutes), first);
 }
 
+TEST(AutoPlayerTest, LevelsEndsTheRunWithOneAccountPerLevelPlayedThrough) {
+  const sc::app_test::TempDirectory home;
+  ChildProgram game({"--headless", "--autoplay", "--levels", "3", "--seconds", "900", "--save-dir",
+                     (home.path() / "save").string()},
+                    sc::app_test::quietEnvironment(home.path()));
+  ASSERT_EQ(game.finish(), 0);
+  static const std::regex account(
+      R"(^Autoplay: level (\d+) account: attempts (\d+), throws (\d+), energy used ([\d.]+), money earned (\d+), )"
+      R"(upgrades bought (\d+), seconds ([\d.]+), money held (\d+), next upgrade (\d+)$)");
+  std::vector<int> levels;
+  int throws = 0;
+  long long earned = 0;
+  double energy = 0.0;
+  for (const std::string& line : autoplayLines(game.output)) {
+    std::smatch m;
+    if (line.find(" account: ") == std::string::npos) continue;
+    ASSERT_TRUE(std::regex_match(line, m, account)) << line;
+    levels.push_back(std::stoi(m[1]));
+    EXPECT_GE(std::stoi(m[2]), 1) << line;
+    EXPECT_GT(std::stod(m[7]), 1.0) << line;
+    EXPECT_GE(std::stoll(m[8]), 0) << line;
+    throws += std::stoi(m[3]);
+    energy += std::stod(m[4]);
+    earned += std::stoll(m[5]);
+  }
+  EXPECT_EQ(levels, (std::vector<int>{1, 2, 3})) << "stopped as the fourth level began, well before 900 s";
+  EXPECT_GE(throws, 3);
+  EXPECT_GT(energy, 0.0);
+  EXPECT_GT(earned, 0);
+  EXPECT_EQ(game.output.find("Autoplay: level 4 won"), std::string::npos);
+}
+
 }  // namespace
+

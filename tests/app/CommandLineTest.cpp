@@ -36,6 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCommandLine{{"--frames", "ten"}, "--frames: expected a frame count of 1 or more, got \"ten\""},
                       BadCommandLine{{"--frames", "0"}, "--frames"},
                       BadCommandLine{{"--seconds", "-1"}, "expected a positive number of seconds"},
+                      BadCommandLine{{"--autoplay", "--levels", "0"}, "--levels: expected a level count of 1 or more"},
+                      BadCommandLine{{"--levels", "5"}, "--levels requires --autoplay"},
                       BadCommandLine{{"--seconds", "nan"}, "--seconds"},
                       BadCommandLine{{"--seconds", "0x10"}, "--seconds: expected a positive number of seconds"},
                       BadCommandLine{{"--seconds", "1e1"}, "--seconds"},
@@ -163,6 +165,8 @@ TEST(CommandLineTest, DefaultsLeaveEverythingUnset) {
   EXPECT_EQ(o.window, (WindowSize{540, 960}));
   EXPECT_EQ(o.saveDir, CommandLine::defaultSaveDir());
   EXPECT_EQ(CommandLine::parse(std::vector<std::string>{"--seconds", "2.5"}).options->seconds, 2.5);
+  EXPECT_FALSE(o.levels);
+  EXPECT_EQ(CommandLine::parse(std::vector<std::string>{"--autoplay", "--levels", "100"}).options->levels, 100);
 }
 
 TEST(CommandLineTest, SeveralScreenshotFramesAreKeptInOrderOnce) {
