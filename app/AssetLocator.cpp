@@ -18,6 +18,8 @@ std::filesystem::path runningExecutable() {
 
 }  // namespace
 
+std::filesystem::path AssetLocator::installedRelativeToProgram() { return SHOALCAST_INSTALLED_ASSETS; }
+
 std::filesystem::path AssetLocator::defaultAssetsDir() {
   if (const char* fromEnvironment = std::getenv(kEnvironmentVariable); fromEnvironment && *fromEnvironment)
     return fromEnvironment;
@@ -26,6 +28,12 @@ std::filesystem::path AssetLocator::defaultAssetsDir() {
 
 std::filesystem::path AssetLocator::searchFrom(const std::filesystem::path& executable) {
   std::filesystem::path folder = executable.parent_path();
+  {
+    // A data folder is known by its config/ folder, not by its name alone.
+    std::error_code error;
+    const std::filesystem::path installed = (folder / installedRelativeToProgram()).lexically_normal();
+    if (!folder.empty() && std::filesystem::is_directory(installed / "config", error)) return installed;
+  }
   for (int i = 0; i <= kParentsSearched && !folder.empty(); ++i) {
     std::error_code error;
     if (std::filesystem::is_directory(folder / "assets", error)) return folder / "assets";

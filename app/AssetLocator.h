@@ -1,7 +1,9 @@
 #pragma once
-// Where the designer data lives when nobody says: $SHOALCAST_ASSETS when set; else the first
-// assets/ folder found beside the executable or in one of its parent folders (a build tree sits
-// inside the source tree); else the assets/ of the source tree the program was built from.
+// Where the designer data lives when nobody says: $SHOALCAST_ASSETS when set; else the installed
+// data folder at its place beside the executable's (bin/../share/shoalcast), so that a package
+// unpacked anywhere finds its own; else the first assets/ folder found beside the executable or in
+// one of its parent folders (a build tree sits inside the source tree); else the assets/ of the
+// source tree the program was built from.
 
 #include <filesystem>
 
@@ -10,6 +12,8 @@ namespace sc {
 class AssetLocator {
  public:
   static constexpr const char* kEnvironmentVariable = "SHOALCAST_ASSETS";
+  // The installed data folder relative to the installed executable's folder (../share/shoalcast).
+  static std::filesystem::path installedRelativeToProgram();
 
   static std::filesystem::path defaultAssetsDir();
   // The search without the environment variable, starting from a given executable.

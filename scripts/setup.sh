@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game builds and tests with. Idempotent: when every package is
+# Installs the Debian packages the game builds, tests and packages with (and the balance report's
+# plotter). Idempotent: when every package is
 # already there it only checks and returns.
 set -euo pipefail
 
@@ -13,6 +14,7 @@ packages=(
   libstb-dev libspdlog-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri libegl-mesa0 mesa-utils
+  dpkg-dev file man-db desktop-file-utils appstream gnuplot-nox
 )
 
 missing=()

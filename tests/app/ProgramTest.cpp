@@ -155,6 +155,21 @@ TEST(ProgramTest, AssetsAreFoundBesideTheExecutableOrAboveIt) {
             std::filesystem::path(SHOALCAST_SOURCE_DIR) / "assets");
 }
 
+TEST(ProgramTest, AnInstalledProgramFindsTheDataInstalledBesideItWhereverItIsUnpacked) {
+  TempDirectory tree;
+  const std::filesystem::path program = tree.path() / "opt/game/bin/shoalcast";
+  const std::filesystem::path data = (program.parent_path() / AssetLocator::installedRelativeToProgram()).lexically_normal();
+  EXPECT_EQ(AssetLocator::installedRelativeToProgram(), "../share/shoalcast");
+  tree.write("opt/game/bin/shoalcast", "");
+  tree.write("opt/game/assets/species/A.json", "{}");
+  // A share/shoalcast without designer data in it is not the game's.
+  tree.write("opt/game/share/shoalcast/readme.txt", "");
+  EXPECT_EQ(AssetLocator::searchFrom(program), tree.path() / "opt/game/assets");
+  tree.write("opt/game/share/shoalcast/config/Levels.json", "{}");
+  EXPECT_EQ(AssetLocator::searchFrom(program), data);
+  EXPECT_EQ(data, tree.path() / "opt/game/share/shoalcast");
+}
+
 TEST(ProgramTest, SigtermDuringAHeadlessRunExitsCleanlyWithTheStoreIntact) {
   TempDirectory save;
   const std::string dir = save.path().string();

@@ -2,7 +2,10 @@
 //   <out>/icons/species/<kind>.png   one per fish kind (the species folder's, or a built-in list)
 //   <out>/icons/items/<item>.png     rubbish, barrel, coin, energy and the upgrade tracks
 //   <out>/ui/<piece>.png             the skin, with <out>/ui/skin.json giving sizes and borders
+// or, with --app-icons DIR, only the game's launcher icon in the desktop's sizes:
+//   DIR/<N>x<N>/apps/shoalcast.png
 
+#include "tools/iconkit/AppIcon.h"
 #include "tools/iconkit/IconPainter.h"
 #include "tools/iconkit/PngFile.h"
 #include "tools/iconkit/SkinPainter.h"
@@ -53,6 +56,15 @@ bool writeSkinIndex(const fs::path& file, const std::vector<iconkit::SkinSprite>
   return false;
 }
 
+bool writeAppIcons(const fs::path& theme) {
+  for (const int size : iconkit::kAppIconSizes) {
+    const std::string folderName = std::to_string(size) + "x" + std::to_string(size);
+    const fs::path folder = theme / folderName / "apps";
+    if (!makeFolder(folder) || !save(folder / "shoalcast.png", iconkit::paintAppIcon(size))) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,7 +74,11 @@ int main(int argc, char** argv) {
   fs::path speciesFolder = assets / "species";
   app.add_option("--out", out, "Folder that receives icons/ and ui/ (default the game's assets)");
   app.add_option("--species", speciesFolder, "Folder of species files (default the game's assets/species)");
+  fs::path appIcons;
+  app.add_option("--app-icons", appIcons, "Paint only the launcher icon, in every size, into this icon theme folder")
+      ->type_name("DIR");
   CLI11_PARSE(app, argc, argv);
+  if (!appIcons.empty()) return writeAppIcons(appIcons) ? 0 : 1;
 
   const fs::path speciesIcons = out / "icons" / "species";
   const fs::path itemIcons = out / "icons" / "items";
