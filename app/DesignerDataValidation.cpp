@@ -13,6 +13,7 @@
 #include "scenes/LevelTemplates.h"
 #include "ui/localization/LocalizationData.h"
 #include "upgrades/UpgradeScriptableObject.h"
+#include "variants/WalkingYardData.h"
 
 #include <algorithm>
 
@@ -27,6 +28,7 @@ constexpr Check kChecks[] = {
     Brindle::Gameplay::validateLevelTemplates,
     Brindle::Gameplay::validateZonings,
     Brindle::Gameplay::validateGameplaySettings,
+    Brindle::Variants::validateWalkingYard,
     Brindle::Data::validateInitialPlayerData,
     Brindle::Data::validateUpgrades,
     Brindle::Gameplay::validateColorSchemes,

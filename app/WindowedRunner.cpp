@@ -93,7 +93,7 @@ WindowedRunner::~WindowedRunner() {
 bool WindowedRunner::open() {
   // The game reads fingers itself; mouse events made up from touches would press twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-  if (!hasDisplay() || SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+  if (!hasDisplay() || SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
     std::cerr << kNoDisplayMessage << '\n';
     return false;
   }
@@ -196,6 +196,16 @@ void WindowedRunner::handleEvent(World& world, const SDL_Event& event) {
       break;
     case SDL_KEYUP:
       if (Key key = keyOf(event.key.keysym.sym); key != Key::Unknown) input.queueKeyUp(key);
+      break;
+    case SDL_CONTROLLERDEVICEADDED:
+      // Opened so that its buttons report; SDL closes it when it is unplugged or at the end.
+      SDL_GameControllerOpen(event.cdevice.which);
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+      if (event.cbutton.button == SDL_CONTROLLER_BUTTON_BACK) input.queueKeyDown(Key::Escape);
+      break;
+    case SDL_CONTROLLERBUTTONUP:
+      if (event.cbutton.button == SDL_CONTROLLER_BUTTON_BACK) input.queueKeyUp(Key::Escape);
       break;
     default:
       break;

@@ -684,6 +684,7 @@ bool PlayerController::levelInPlay() const { return startedLevelIsLoaded() && !l
 
 void PlayerController::CompleteLevel() {
   if (!startedLevelIsLoaded() || levelCompleted_) return;
+  settleBeforeCompletion();
   GameController::OnLevelComplete.raise();
 }
 

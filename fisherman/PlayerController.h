@@ -211,6 +211,8 @@ class PlayerController : public Kestrel::Pattern::SingletonMB<PlayerController> 
   virtual void circleResized(float /*before*/, float /*after*/) {}
   // A kind carried by several schools asks for the first school's amount only.
   virtual bool firstSchoolSetsTheTarget() const { return false; }
+  // What a won level settles just before its completion is announced (a bucket's payout).
+  virtual void settleBeforeCompletion() {}
 
  private:
   // Walking (idle-arcade and dynamic-control variants): the set-up applied or taken back when the

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "fisherman/InputController.h"
 #include "ui/widgets/ScreenEvents.h"
 
 namespace Brindle::UI {
@@ -13,10 +14,7 @@ void NetTooSmallPopup::OnCreate() {
   if (sc::Button* locked = _lockedUpgradeButton.get()) listen(locked->onClick, [this] { Hide(); });
 }
 
-void NetTooSmallPopup::OnUpdate() {
-  sc::Button* current = _currentButton.get();
-  if (current && IsShown() && world().input().backPressed()) current->onClick.raise();
-}
+void NetTooSmallPopup::OnDestroy() { backButton_.disconnect(); }
 
 bool NetTooSmallPopup::IsShown() const {
   const sc::GameObject* body = _content.get();
@@ -28,10 +26,16 @@ void NetTooSmallPopup::Show(bool isUpgradeAffordable) {
   if (sc::Button* upgrade = _upgradeButton.get()) upgrade->gameObject().setActive(isUpgradeAffordable);
   if (sc::Button* locked = _lockedUpgradeButton.get()) locked->gameObject().setActive(!isUpgradeAffordable);
   _currentButton = isUpgradeAffordable ? _upgradeButton : _lockedUpgradeButton;
+  backButton_.disconnect();
+  backButton_ = Gameplay::InputController::BackButtonPressed.subscribe([this] {
+    sc::Button* current = _currentButton.get();
+    if (current && IsShown()) current->onClick.raise();
+  });
 }
 
 void NetTooSmallPopup::Hide() {
   _currentButton.reset();
+  backButton_.disconnect();
   // The screens hide it at every level change: only closing it for real clicks.
   if (IsShown()) ScreenEvents::OnUIButtonClick.raise();
   if (sc::GameObject* body = _content.get()) body->setActive(false);

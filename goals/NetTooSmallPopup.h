@@ -3,6 +3,7 @@
 // affordable. While it is shown the device's back button presses whichever of the two is shown.
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 
 namespace sc {
@@ -25,10 +26,11 @@ class NetTooSmallPopup : public sc::Behaviour {
 
  protected:
   void OnCreate() override;
-  void OnUpdate() override;
+  void OnDestroy() override;
 
  private:
   sc::Ref<sc::Button> _currentButton;
+  sc::Connection backButton_;
 };
 
 }  // namespace Brindle::UI

@@ -7,6 +7,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "fisherman/InputController.h"
 #include "fisherman/PlayerController.h"
 #include "services/PylonHandler.h"
 #include "services/sdk/PylonSdk.h"
@@ -30,10 +31,6 @@ void RV_NetTooSmallPopup::OnDestroy() {
   dropListeners();
 }
 
-void RV_NetTooSmallPopup::OnUpdate() {
-  if (backButtonHooked_ && IsShown() && world().input().backPressed()) NoThanks();
-}
-
 bool RV_NetTooSmallPopup::IsShown() const {
   const sc::GameObject* body = _content.get();
   return body && body->activeSelf();
@@ -49,7 +46,7 @@ void RV_NetTooSmallPopup::Show(int _FishSize, int _NetSize) {
   unhookBackButton();
   // Unscaled: the back button must come alive even while the game is slowed down.
   _handleBackButtonDelayed = world().system<sc::TweenSystem>().delayedCall(
-      *this, kBackButtonDelay, [this] { backButtonHooked_ = true; }, true);
+      *this, kBackButtonDelay, [this] { hookBackButton(); }, true);
 }
 
 void RV_NetTooSmallPopup::Hide() {
@@ -59,7 +56,14 @@ void RV_NetTooSmallPopup::Hide() {
 
 void RV_NetTooSmallPopup::unhookBackButton() {
   _handleBackButtonDelayed.kill();
-  backButtonHooked_ = false;
+  backButton_.disconnect();
+}
+
+void RV_NetTooSmallPopup::hookBackButton() {
+  backButton_.disconnect();
+  backButton_ = Gameplay::InputController::BackButtonPressed.subscribe([this] {
+    if (IsShown()) NoThanks();
+  });
 }
 
 void RV_NetTooSmallPopup::refreshVideoButton() {
@@ -99,7 +103,7 @@ void RV_NetTooSmallPopup::HandleVideoEnded(bool isSuccess) {
     sc::log::info("No rewarded success");
     refreshVideoButton();
     // Still open: the back button answers no-thanks again.
-    backButtonHooked_ = true;
+    hookBackButton();
     return;
   }
   if (forceUpgradeNet) forceUpgradeNet(targetNetSize);

@@ -44,17 +44,17 @@ class RV_NetTooSmallPopup : public sc::Behaviour {
 
  protected:
   void OnCreate() override;
-  void OnUpdate() override;
   void OnDestroy() override;
 
  private:
   void refreshVideoButton();
+  void hookBackButton();
   void unhookBackButton();
 
   int m_UpgradeAmount = 0;
   int targetNetSize = 0;
   sc::TweenHandle _handleBackButtonDelayed;
-  bool backButtonHooked_ = false;
+  sc::Connection backButton_;
   bool videoRequested_ = false;
   int opening_ = 0;
   sc::Connection rewardedLoaded_;

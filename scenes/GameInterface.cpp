@@ -130,7 +130,9 @@ GameInterfaceParts buildGameInterface(sc::World& world) {
   aquarium.goFishing = [screensRef] {
     if (UI::UIController* controller = screensRef.get()) controller->OnNextAquariumButtonClick();
   };
-  return {screens, header.hub, levelComplete, offers.outOfEnergy, targets};
+  UI::UpgradeUIController* upgradePanel = upgrades.UpgradeUIController();
+  return {screens,  header.hub, levelComplete, offers.outOfEnergy, targets, layers.overlay,
+          upgradePanel ? sc::Ref<sc::Transform>(upgradePanel->transform()) : sc::Ref<sc::Transform>()};
 }
 
 void connectGameInterface(const GameInterfaceParts& interface, GameController& game) {

@@ -8,6 +8,7 @@
 
 namespace sc {
 class RectTransform;
+class Transform;
 class World;
 }  // namespace sc
 
@@ -38,6 +39,8 @@ struct GameInterfaceParts {
   sc::Ref<UI::RV_CohortLevelCompleteController> levelComplete;
   sc::Ref<UI::RV_OutOfEnergyPanelController> outOfEnergy;
   sc::Ref<UI::TargetAmountControllerHUB> targets;  // where a game variant puts its own tally
+  sc::Ref<sc::RectTransform> overlay;              // where a walking variant's joystick shows
+  sc::Ref<sc::Transform> upgradePanel;
 };
 
 // Creates "GameCanvas" and its layers, then every panel.

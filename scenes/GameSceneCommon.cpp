@@ -15,7 +15,12 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/RenderSystem.h"
 #include "fisherman/FishermanRig.h"
+#include "fisherman/InputController.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "fisherman/PlayerController.h"
 #include "goals/TargetAmountControllerHUB.h"
+#include "ui/widgets/MainHeaderHub.h"
 #include "scenes/GameInterface.h"
 #include "scenes/SceneBuilders.h"
 #include "variants/VariantParts.h"
@@ -45,7 +50,7 @@ sc::ParticleSettings confettiBurst() {
 }
 
 // Daylight, the beach the fisherman stands on and the sea bed: looks only, nothing collides.
-void addScenery(sc::World& world) {
+void addScenery(sc::World& world, float waterLine) {
   sc::GameObject& sun = world.createObject("Sun");
   sun.transform().setRotation(sc::rotationFromEuler({50.0f, -30.0f, 0.0f}));
   sc::Light& light = sun.addComponent<sc::Light>();
@@ -58,7 +63,6 @@ void addScenery(sc::World& world) {
   settings.fogColor = kSky;
   settings.fogDensity = 0.012f;
 
-  const float waterLine = FishermanRig::kFishermanPosition.z;
   sc::art::buildShoreline(world).transform().setPosition({0.0f, 0.0f, waterLine});
   // The bed runs on from where the beach's slope ends under the water, at its own depth below the
   // surface, so that nothing but sea shows through the water.
@@ -75,9 +79,10 @@ void buildGameSceneCommon(sc::World& world, GameVariant variant) {
   cameraObject.transform().setPosition(kCameraPosition);
   cameraObject.transform().setRotation(sc::rotationFromEuler(kCameraAngles));
   cameraObject.addComponent<sc::Camera>().setBackgroundColor(kSky);
-  addScenery(world);
+  addScenery(world, Variants::waterLineOf(variant));
 
   world.createObject("SceneLoad").addComponent<SceneLoad>();
+  world.createObject("InputController").addComponent<InputController>();
 
   ColorsController& colors = world.createObject("ColorsController").addComponent<ColorsController>();
   colors._colorSchemes = ColorSchemesScriptableObject::Load(assets);
@@ -85,11 +90,16 @@ void buildGameSceneCommon(sc::World& world, GameVariant variant) {
   world.createObject("ZoningController").addComponent<ZoningController>().m_Zonings =
       ZoningController::ReadZonings(assets);
 
-  FishermanRig::Build(world, assets, Variants::fishermanOf(variant));
+  PlayerController& fisherman = FishermanRig::Build(world, assets, Variants::fishermanOf(variant));
+  Variants::addWorldParts(variant, world, fisherman);
   // A school just under the surface reads clearly while the sea bed far below fades into blue.
   if (const sc::GameObject* water = world.findWithTag("Water")) sc::art::colourUnderWater(world, *water);
   const GameInterfaceParts interface = buildGameInterface(world);
-  if (UI::TargetAmountControllerHUB* targets = interface.targets.get()) Variants::addInterfaceParts(variant, *targets);
+  const UI::MainHeaderHub* header = interface.header.get();
+  sc::Button* restart = header ? header->RestartButton() : nullptr;
+  Variants::addInterfaceParts(variant, world,
+                              {fisherman, interface.targets, interface.overlay, interface.upgradePanel,
+                               restart ? sc::Ref<sc::Transform>(restart->transform()) : sc::Ref<sc::Transform>()});
 
   sc::GameObject& confetti = world.createObject("Confetti");
   confetti.transform().setPosition({0.0f, 2.0f, 4.0f});

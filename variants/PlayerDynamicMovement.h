@@ -1,20 +1,33 @@
 #pragma once
-// The fisherman of the dynamic-control variant: he starts every level walking, from the scene's
-// "playerPosition" when it has one, and casts at the fishing spots. A kind carried by several of
-// a level's schools asks for the first school's amount only (unless that was nothing).
+// The fisherman of the dynamic-control variant: every level starts with him walking from the
+// middle of the beach; he casts from the fishing spots he walks onto (or any trigger tagged
+// "FishingTable"). A kind carried by several of a level's schools asks for the first school's
+// amount only (unless that was nothing).
 
+#include "engine/core/Event.h"
 #include "variants/WalkingFisherman.h"
+
+namespace sc {
+class Collider;
+}
 
 namespace Kestrel::DynamicControl {
 
 class PlayerDynamicMovement : public Brindle::Gameplay::WalkingFisherman {
  public:
-  static constexpr const char* kStartObject = "playerPosition";
+  static constexpr const char* kFishingTableTag = "FishingTable";
+  static inline sc::Event<> OnPlayerEnteredCastMode;
+  static inline sc::Event<> OnPlayerExitedCastMode;
 
   void ListenLevelLoaded(int levelIndex) override;
+  void TryEnterCastMode();
+  void TryExitFromFishing();
+  void EnterWalkMode() override;
+  void EnterCastMode() override;
 
  protected:
   void OnCreate() override;
+  void OnTriggerEnter(sc::Collider& other) override;
   bool firstSchoolSetsTheTarget() const override { return true; }
 };
 

@@ -19,6 +19,11 @@ bool WalkingFisherman::givesUpAim(bool hit) {
   return true;
 }
 
+void WalkingFisherman::EnterCastMode() {
+  PlayerController::EnterCastMode();
+  startClickPosition = sc::Vec2(0.0f);
+}
+
 void WalkingFisherman::circleResized(float before, float after) {
   if (after > kVanishedCircleScale || before <= kVanishedCircleScale) return;
   destinationCircle->setEnabled(false);

@@ -13,6 +13,10 @@ class WalkingFisherman : public PlayerController {
   // At or below this x scale a shrinking circle is gone.
   static constexpr float kVanishedCircleScale = 0.3f;
 
+ public:
+  // A finger still down from the walk does not aim once he stands at a fishing place.
+  void EnterCastMode() override;
+
  protected:
   bool aimsBehind() const override { return true; }
   bool givesUpAim(bool hit) override;

@@ -46,8 +46,15 @@ SDL_Event key(Uint32 type, SDL_Keycode code) {
   return event;
 }
 
+SDL_Event controllerButton(Uint32 type, SDL_GameControllerButton button) {
+  SDL_Event event{};
+  event.type = type;
+  event.cbutton.button = static_cast<Uint8>(button);
+  return event;
+}
+
 // Events pushed in one frame are read before the next.
-TEST(WindowedRunnerTest, MouseFingerKeysAndClosingReachTheGameWithTheOriginBottomLeft) {
+TEST(WindowedRunnerTest, MouseFingerKeysControllerBackAndClosingReachTheGameWithTheOriginBottomLeft) {
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "needs a display";
   app_test::TempDirectory save;
   LaunchOptions options;
@@ -82,6 +89,12 @@ TEST(WindowedRunnerTest, MouseFingerKeysAndClosingReachTheGameWithTheOriginBotto
       case 18:
         event = finger(SDL_FINGERUP, 5, 0.5f, 0.5f);
         break;
+      case 19:
+        event = controllerButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_BACK);
+        break;
+      case 20:
+        event = controllerButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_BACK);
+        break;
       case 21:
         event.type = SDL_QUIT;
         break;
@@ -97,7 +110,8 @@ TEST(WindowedRunnerTest, MouseFingerKeysAndClosingReachTheGameWithTheOriginBotto
                                                          {"up", 10, {300, 60}},
                                                          {"back", 13, {}},
                                                          {"down", 16, {135, 240}},
-                                                         {"up", 19, {270, 480}}}));
+                                                         {"up", 19, {270, 480}},
+                                                         {"back", 20, {}}}));
   EXPECT_EQ(observed.lastFrame, 22);
 }
 

@@ -34,6 +34,7 @@
 
 #include <string>
 #include <utility>
+#include "variants/UpgradeTableController.h"
 
 namespace Brindle::UI {
 
@@ -76,6 +77,8 @@ void UIController::OnCreate() {
   listen(Gameplay::NetTransformController::OnTooBigFish,
          [this](int fishSize, int netSize) { TryToShowNetToBigPopup(fishSize, netSize); });
   listen(MainPlayButton::OnMainPlayButtonClicked, [this] { OnPlayButtonClick(); });
+  listen(IdleArcade::UpgradeTableController::OnShowUpgradeRequested, [this] { ShowUpgradeUI(); });
+  listen(IdleArcade::UpgradeTableController::OnHideUpgradeRequested, [this] { HideUpgradeUI(); });
   listen(Kestrel::Distribution::Localization::languageChanged, [this] { showLevelNumberText(); });
   m_SafeArea = gameObject().getComponentInChildren<sc::SafeArea>(true);
   takeFromHubs();

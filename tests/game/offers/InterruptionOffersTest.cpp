@@ -1,6 +1,7 @@
 // The offers that interrupt a level, on their real layouts: the out-of-energy revive, once per
 // attempt, and the net-too-small upgrade with its late back button.
 
+#include "fisherman/InputController.h"
 #include "fisherman/PlayerController.h"
 #include "goals/NetTooSmallPopup.h"
 #include "goals/OfferPopups.h"
@@ -27,6 +28,8 @@ class InterruptionOffersTest : public OfferFixture {
     {
       sc::ConstructionScope scope(world);
       fisherman = &world.createObject("Fisherman").addComponent<PlayerController>();
+      // The back button reaches the popups through the scene's input controller.
+      world.createObject("InputController").addComponent<Brindle::Gameplay::InputController>();
       Brindle::UI::buildOfferPopups(world, buildCanvas());
     }
     outOfEnergy = world.findObjectOfType<RV_OutOfEnergyPanelController>();

@@ -7,7 +7,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "fisherman/FishermanRig.h"
 #include "fisherman/TargetSource.h"
-#include "variants/PlayerDynamicMovement.h"
 #include "variants/VariantParts.h"
 
 namespace fisher_test {
@@ -54,16 +53,17 @@ TEST_F(VariantFishermanTest, OnlyAWalkingFishermanAimsBehindHimselfAndWalksOffWh
   }
 }
 
-TEST_F(VariantFishermanTest, TheDynamicControlFishermanStartsEachLevelWalkingFromItsStartPoint) {
-  PlayerController& fisherman = build(GameVariant::DynamicControl);
-  world.createObject(Kestrel::DynamicControl::PlayerDynamicMovement::kStartObject)
-      .transform()
-      .setPosition({5.0f, 0.0f, 1.0f});
-  GameController::OnLevelLoaded.raise(0);
-  EXPECT_EQ(fisherman.transform().position(), sc::Vec3(5.0f, 0.0f, 1.0f));
-  EXPECT_FALSE(fisherman.isMoving);
-  GameController::OnLevelStarted.raise();
-  EXPECT_TRUE(fisherman.isMoving);
+TEST_F(VariantFishermanTest, AWalkingFishermanStartsEachLevelAtTheWorldOriginWalking) {
+  for (const GameVariant variant : {GameVariant::IdleArcade, GameVariant::DynamicControl}) {
+    PlayerController& fisherman = build(variant);
+    fisherman.EnterCastMode();
+    fisherman.transform().setPosition({5.0f, 0.0f, 1.0f});
+    GameController::OnLevelLoaded.raise(0);
+    EXPECT_EQ(fisherman.transform().position(), sc::Vec3(0.0f)) << static_cast<int>(variant);
+    EXPECT_TRUE(fisherman.isMoving) << static_cast<int>(variant);
+    world.destroy(fisherman.gameObject());
+    runFrames(1);
+  }
 }
 
 TEST_F(VariantFishermanTest, InDynamicControlTheFirstSchoolOfAKindSetsItsTarget) {
