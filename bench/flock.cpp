@@ -3,9 +3,11 @@
 // "CSMain" kernel on the GPU (upload, dispatch and read-back, as the school does every frame).
 // Without an OpenGL 4.3 context the GPU figure is the kernel's CPU copy, and its label says so.
 //
-// Arguments: fish in the school, then the situation: 0 settled (neighbour radius 4, the fish
-// spread through the default 25 x 20 x 25 swimming box, denser the more fish), 1 gathering
-// (radius still 0.05 early in a level, so hardly a fish has neighbours to stop the scan early).
+// Arguments: fish in the school, the situation: 0 settled (neighbour radius 4, the fish spread
+// through the default 25 x 20 x 25 swimming box, denser the more fish), 1 gathering (radius still
+// 0.05 early in a level, so hardly a fish has neighbours to stop the scan early); then the steps
+// run before timing starts (600 are ten seconds of a level: the fish have drawn together round
+// the anchor, and those near the predator flee at up to five times their speed).
 
 #include "engine/core/World.h"
 #include "engine/gl/GlBackend.h"
@@ -23,6 +25,7 @@
 #include <benchmark/benchmark.h>
 #include <glm/geometric.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <thread>
@@ -57,6 +60,8 @@ void prepare(SchoolState& school, const benchmark::State& state) {
   school.settings.deltaTime = kFrame;
   school.collisions = {CollisionArea::make({-2.0f, -2.0f, -2.0f}, {4.0f, 4.0f, 4.0f}, CollisionArea::kBox)};
   school.predators = {PredatorData::make({6.0f, 0.0f, 0.0f}, 3.0f)};
+  for (std::int64_t step = 0; step < state.range(2); ++step) school.RunStep();
+  school.stepsRun = 0;
 }
 
 void perFish(benchmark::State& state) {
@@ -161,7 +166,7 @@ void BM_SteeringThroughTheKernel(benchmark::State& state) {
 }
 
 void schoolSizes(benchmark::internal::Benchmark* bench) {
-  bench->ArgsProduct({{30, 300, 3000, 10000}, {0, 1}})->Unit(benchmark::kMicrosecond);
+  bench->ArgsProduct({{30, 300, 3000, 10000}, {0, 1}, {0, 600}})->Unit(benchmark::kMicrosecond);
 }
 
 BENCHMARK(BM_SteeringOnTheMainThread)->Apply(schoolSizes);

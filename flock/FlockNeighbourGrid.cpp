@@ -1,224 +1,287 @@
 #include "flock/FlockNeighbourGrid.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <limits>
+
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
 
 namespace FishFlock {
 
 namespace {
 
-// Room for the rounding of the radius test and of the drift check: a fish the test passes is
-// never farther along an axis than this share beyond radius plus drift.
+// Room for the rounding of the radius test: a fish the test passes is never farther along an
+// axis than this share beyond the radius.
 constexpr double kReachSlack = 1e-4;
+// Cell coordinates are kept where a double still counts in ones; farther cells share the last.
+constexpr double kFarthestCell = 4.0e15;
+// Fish looked at in order as one block.
+constexpr int kBlock = 8;
+
+// Bit k set where fish k of the block passes the radius test: the same test as WithinSquared,
+// term for term, four fish side by side where the processor can.
+unsigned passingOfBlock(const float* xs, const float* ys, const float* zs, sc::Vec3 at, float squaredOutFrom) {
+#if defined(__SSE2__)
+  const __m128 px = _mm_set1_ps(at.x), py = _mm_set1_ps(at.y), pz = _mm_set1_ps(at.z);
+  const __m128 outFrom = _mm_set1_ps(squaredOutFrom);
+  unsigned out = 0;
+  for (int k = 0; k < kBlock; k += 4) {
+    const __m128 dx = _mm_sub_ps(px, _mm_loadu_ps(xs + k));
+    const __m128 dy = _mm_sub_ps(py, _mm_loadu_ps(ys + k));
+    const __m128 dz = _mm_sub_ps(pz, _mm_loadu_ps(zs + k));
+    const __m128 squared = _mm_add_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)), _mm_mul_ps(dz, dz));
+    out |= static_cast<unsigned>(_mm_movemask_ps(_mm_cmpge_ps(squared, outFrom))) << k;
+  }
+  // A comparison with a number that is not one fails, so such a distance passes, as in the test.
+  return ~out & ((1u << kBlock) - 1);
+#else
+  unsigned passed = 0;
+  for (int k = 0; k < kBlock; ++k)
+    passed |= static_cast<unsigned>(FlockNeighbours::WithinSquared(at, {xs[k], ys[k], zs[k]}, squaredOutFrom)) << k;
+  return passed;
+#endif
+}
+
+// Cheaper than floor where the processor has no instruction for it; `at` within kFarthestCell.
+std::int64_t roundedDown(double at) {
+  const auto whole = static_cast<std::int64_t>(at);
+  return whole - static_cast<std::int64_t>(at < static_cast<double>(whole));
+}
 
 bool finite(sc::Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-// Cells to file into at most: about two per fish, so a sparse school does not spend its step
-// walking empty cells.
-std::size_t cellBudget(std::size_t fishes) { return std::max<std::size_t>(64, 2 * fishes); }
+// Buckets: a power of two two to four times the fish, so few cells share one.
+std::size_t bucketCount(std::size_t fishes) { return std::bit_ceil(std::max<std::size_t>(64, 2 * fishes)); }
+
+bool listed(const FlockNeighbours& found, int j) {
+  for (int k = 0; k < found.count; ++k)
+    if (found.index[static_cast<std::size_t>(k)] == j) return true;
+  return false;
+}
 
 }  // namespace
 
-bool FlockNeighbourGrid::build(PositionSpan fishes, float radius, float drift) {
-  if (!(radius > 0.0f) || !std::isfinite(radius) || !(drift >= 0.0f) || !std::isfinite(drift)) return false;
-  radius_ = radius;
+bool FlockNeighbourGrid::build(PositionSpan fishes, float radius) {
+  if (!(radius > 0.0f) || !std::isfinite(radius)) return false;
   squaredOutFrom_ = FlockNeighbours::SquaredOutFrom(radius);
-  drift_ = drift;
-  reach_ = (static_cast<double>(radius) + static_cast<double>(drift)) * (1.0 + kReachSlack);
-  // A drift of `drift` along each axis is at most sqrt(3) times that in a straight line.
-  straightReach_ = (static_cast<double>(radius) + std::sqrt(3.0) * static_cast<double>(drift)) * (1.0 + kReachSlack);
-  firstBound_ = kFirstBound;
+  reach_ = static_cast<double>(radius) * (1.0 + kReachSlack);
+  cellWidth_ = 2.0 * reach_ * (1.0 + kReachSlack);
+  cellsPerUnit_ = 1.0 / cellWidth_;
+  firstScan_ = kFirstScan;
 
   const std::size_t n = fishes.size();
-  filedAt_.resize(n);
-  slotOf_.resize(n);
-  loose_.clear();
-  loose_.reserve(n);
-  std::array<double, 3> low{}, high{};
-  low.fill(std::numeric_limits<double>::max());
-  high.fill(std::numeric_limits<double>::lowest());
+  xs_.resize(n);
+  ys_.resize(n);
+  zs_.resize(n);
   for (std::size_t j = 0; j < n; ++j) {
     const sc::Vec3 position = fishes[j];
-    filedAt_[j] = position;
-    slotOf_[j] = 0;
-    if (!finite(position)) {
-      slotOf_[j] = kLoose;
-      loose_.push_back(static_cast<std::int32_t>(j));
-      continue;
-    }
-    for (std::size_t axis = 0; axis < 3; ++axis) {
-      low[axis] = std::min(low[axis], static_cast<double>(position[static_cast<int>(axis)]));
-      high[axis] = std::max(high[axis], static_cast<double>(position[static_cast<int>(axis)]));
-    }
+    xs_[j] = position.x;
+    ys_[j] = position.y;
+    zs_[j] = position.z;
   }
-  if (loose_.size() == n) low = high = {0.0, 0.0, 0.0};
-  origin_ = low;
-  // Cell edges are reckoned from the origin in doubles; their rounding grows with the distance.
-  const double farthest = std::max({std::fabs(low[0]), std::fabs(low[1]), std::fabs(low[2]), std::fabs(high[0]),
-                                    std::fabs(high[1]), std::fabs(high[2])});
-  straightReach_ += 1e-9 * (1.0 + 2.0 * farthest);
-
-  // Cells never narrower than the reach; wider when the school is spread too thin for the budget.
-  cellSize_ = reach_;
-  const double budget = static_cast<double>(cellBudget(n));
-  for (;;) {
-    double cells = 1.0;
-    for (std::size_t axis = 0; axis < 3; ++axis) cells *= std::floor((high[axis] - low[axis]) / cellSize_) + 1.0;
-    if (cells <= budget) break;
-    cellSize_ *= 2.0;
-  }
-  for (std::size_t axis = 0; axis < 3; ++axis)
-    dims_[axis] = static_cast<int>(std::floor((high[axis] - low[axis]) / cellSize_)) + 1;
-  fileByCell();
+  filed_ = !scanningIsCheap();
+  if (filed_) fileEveryone();
   return true;
 }
 
-std::array<int, 3> FlockNeighbourGrid::cellOf(sc::Vec3 position) const {
-  std::array<int, 3> cell{};
-  for (std::size_t axis = 0; axis < 3; ++axis) {
-    const double at = std::floor((static_cast<double>(position[static_cast<int>(axis)]) - origin_[axis]) / cellSize_);
-    cell[axis] = static_cast<int>(std::clamp(at, 0.0, static_cast<double>(dims_[axis] - 1)));
+bool FlockNeighbourGrid::scanningIsCheap() const {
+  // A few fish spread over the school, each scanning until it has its four.
+  constexpr std::int32_t kSamples = 8;
+  const auto everyone = static_cast<std::int32_t>(xs_.size());
+  std::int64_t scanned = 0;
+  for (std::int32_t sample = 0; sample < kSamples; ++sample) {
+    const std::int32_t i = static_cast<std::int32_t>(static_cast<std::int64_t>(sample) * everyone / kSamples);
+    const sc::Vec3 at(xs_[static_cast<std::size_t>(i)], ys_[static_cast<std::size_t>(i)], zs_[static_cast<std::size_t>(i)]);
+    FlockNeighbours found;
+    const std::int32_t upTo = std::min(everyone, kScanningIsCheapUpTo);
+    scanInOrder(at, i, 0, upTo, found);
+    scanned += found.full() ? found.highest() + 1 : upTo;
   }
-  return cell;
+  return scanned <= kSamples * kScanningIsCheapUpTo / 2;
 }
 
-void FlockNeighbourGrid::fileByCell() {
-  const std::size_t cells = static_cast<std::size_t>(dims_[0]) * static_cast<std::size_t>(dims_[1]) *
-                            static_cast<std::size_t>(dims_[2]);
-  cellStart_.assign(cells + 1, 0);
-  // slotOf_ holds each filed fish's cell until the entries are laid out.
-  for (std::size_t j = 0; j < filedAt_.size(); ++j) {
-    if (slotOf_[j] == kLoose) continue;
-    const std::array<int, 3> cell = cellOf(filedAt_[j]);
-    slotOf_[j] = (cell[2] * dims_[1] + cell[1]) * dims_[0] + cell[0];
-    ++cellStart_[static_cast<std::size_t>(slotOf_[j]) + 1];
+void FlockNeighbourGrid::fileEveryone() {
+  const std::size_t n = xs_.size();
+  first_.assign(bucketCount(n), kNone);
+  bucketMask_ = static_cast<std::uint32_t>(first_.size() - 1);
+  nodes_.resize(n);
+  bucket_.resize(n);
+  loose_.clear();
+  // Filed from the last fish back, each at the front of its bucket, so buckets list ascending.
+  for (std::size_t j = n; j-- > 0;) {
+    const sc::Vec3 position(xs_[j], ys_[j], zs_[j]);
+    const auto fish = static_cast<std::int32_t>(j);
+    if (!finite(position)) {
+      bucket_[j] = kLoose;
+      loose_.push_back(fish);
+      continue;
+    }
+    const std::int32_t bucket = bucketOf(position);
+    bucket_[j] = bucket;
+    nodes_[j] = {position.x, position.y, position.z, first_[static_cast<std::size_t>(bucket)]};
+    first_[static_cast<std::size_t>(bucket)] = fish;
   }
-  for (std::size_t c = 0; c < cells; ++c) cellStart_[c + 1] += cellStart_[c];
-  entries_.resize(filedAt_.size() - loose_.size());
-  // Filled in index order, so each cell lists its fish ascending. The start of cell c serves as
-  // its fill mark and is moved back afterwards.
-  for (std::size_t j = 0; j < filedAt_.size(); ++j) {
-    if (slotOf_[j] == kLoose) continue;
-    const std::int32_t slot = cellStart_[static_cast<std::size_t>(slotOf_[j])]++;
-    entries_[static_cast<std::size_t>(slot)] = {static_cast<std::int32_t>(j), filedAt_[j]};
-    slotOf_[j] = slot;
+  std::reverse(loose_.begin(), loose_.end());
+}
+
+std::int64_t FlockNeighbourGrid::cellAlong(double at) const {
+  return roundedDown(std::clamp(at * cellsPerUnit_, -kFarthestCell, kFarthestCell));
+}
+
+std::uint32_t FlockNeighbourGrid::rowOf(std::int64_t y, std::int64_t z) const {
+  std::uint64_t h = static_cast<std::uint64_t>(y) * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(z) * 0xC2B2AE3D27D4EB4Full;
+  h ^= h >> 29;
+  return static_cast<std::uint32_t>(h);
+}
+
+std::int32_t FlockNeighbourGrid::bucketOf(std::int64_t x, std::uint32_t row) const {
+  return static_cast<std::int32_t>((row + static_cast<std::uint32_t>(x)) & bucketMask_);
+}
+
+std::int32_t FlockNeighbourGrid::bucketOf(sc::Vec3 position) const {
+  return bucketOf(cellAlong(position.x), rowOf(cellAlong(position.y), cellAlong(position.z)));
+}
+
+void FlockNeighbourGrid::file(std::int32_t fish, std::int32_t bucket) {
+  bucket_[static_cast<std::size_t>(fish)] = bucket;
+  std::int32_t* link = &first_[static_cast<std::size_t>(bucket)];
+  while (*link != kNone && *link < fish) link = &nodes_[static_cast<std::size_t>(*link)].next;
+  nodes_[static_cast<std::size_t>(fish)].next = *link;
+  *link = fish;
+}
+
+void FlockNeighbourGrid::unfile(std::int32_t fish) {
+  const std::int32_t bucket = bucket_[static_cast<std::size_t>(fish)];
+  if (bucket == kLoose) {
+    loose_.erase(std::lower_bound(loose_.begin(), loose_.end(), fish));
+    return;
   }
-  for (std::size_t c = cells; c > 0; --c) cellStart_[c] = cellStart_[c - 1];
-  cellStart_[0] = 0;
+  std::int32_t* link = &first_[static_cast<std::size_t>(bucket)];
+  while (*link != fish) link = &nodes_[static_cast<std::size_t>(*link)].next;
+  *link = nodes_[static_cast<std::size_t>(fish)].next;
 }
 
 void FlockNeighbourGrid::moved(int i, sc::Vec3 position) {
-  const std::size_t fish = static_cast<std::size_t>(i);
-  const std::int32_t slot = slotOf_[fish];
-  if (slot == kLoose) return;
-  Entry& entry = entries_[static_cast<std::size_t>(slot)];
-  const sc::Vec3 from = filedAt_[fish];
-  if (std::fabs(position.x - from.x) <= drift_ && std::fabs(position.y - from.y) <= drift_ &&
-      std::fabs(position.z - from.z) <= drift_) {
-    entry.position = position;
+  const auto fish = static_cast<std::size_t>(i);
+  xs_[fish] = position.x;
+  ys_[fish] = position.y;
+  zs_[fish] = position.z;
+  if (!filed_) return;
+  nodes_[fish].x = position.x;
+  nodes_[fish].y = position.y;
+  nodes_[fish].z = position.z;
+  const std::int32_t bucket = finite(position) ? bucketOf(position) : kLoose;
+  if (bucket == bucket_[fish]) return;
+  unfile(i);
+  if (bucket != kLoose) {
+    file(i, bucket);
     return;
   }
-  entry.position = sc::Vec3(std::numeric_limits<float>::infinity());
-  slotOf_[fish] = kLoose;
+  bucket_[fish] = kLoose;
   loose_.insert(std::lower_bound(loose_.begin(), loose_.end(), i), i);
 }
 
-std::size_t FlockNeighbourGrid::runsAround(sc::Vec3 position, std::array<Run, 27>& runs) const {
-  // At most three cells along an axis: cells are at least the reach wide. Of those, a cell
-  // whose nearest point is beyond the reach in a straight line holds no one within it.
-  std::array<int, 3> low{}, high{};
-  std::array<std::array<double, 3>, 3> squaredGap{};
+bool FlockNeighbourGrid::within(sc::Vec3 position, std::int32_t fish) const {
+  const auto j = static_cast<std::size_t>(fish);
+  return FlockNeighbours::WithinSquared(position, sc::Vec3(xs_[j], ys_[j], zs_[j]), squaredOutFrom_);
+}
+
+void FlockNeighbourGrid::scanInOrder(sc::Vec3 position, int self, std::int32_t from, std::int32_t upTo,
+                                     FlockNeighbours& found) const {
+  const float* xs = xs_.data();
+  const float* ys = ys_.data();
+  const float* zs = zs_.data();
+  for (std::int32_t base = from; base < upTo && !found.full(); base += kBlock) {
+    unsigned passed = 0;
+    if (base + kBlock <= upTo) {
+      passed = passingOfBlock(xs + base, ys + base, zs + base, position, squaredOutFrom_);
+    } else {
+      for (std::int32_t j = base; j < upTo; ++j) passed |= static_cast<unsigned>(within(position, j)) << (j - base);
+    }
+    if (self >= base && self < base + kBlock) passed &= ~(1u << (self - base));
+    for (; passed != 0 && !found.full(); passed &= passed - 1) found.offer(base + std::countr_zero(passed));
+  }
+}
+
+bool FlockNeighbourGrid::bucketsAround(sc::Vec3 position, std::array<std::int32_t, 8>& runs) const {
+  // Reckoned in cells, in doubles, whose rounding grows with the distance from 0; the reach
+  // takes that in.
+  const double magnitude = std::fabs(position.x) + std::fabs(position.y) + std::fabs(position.z);
+  const double reach = (reach_ + 1e-14 * (1.0 + magnitude)) * cellsPerUnit_;
+  // Cells are wider than twice the reach, so along each axis everyone within it stands in the
+  // point's own cell or the neighbour on the nearer side. A point so far out that the rounding
+  // outgrows the cells has none worth telling apart.
+  if (!(reach < 0.5)) return false;
+  std::array<std::int64_t, 3> low{};
   for (std::size_t axis = 0; axis < 3; ++axis) {
-    const double at = static_cast<double>(position[static_cast<int>(axis)]) - origin_[axis];
-    const double last = static_cast<double>(dims_[axis] - 1);
-    low[axis] = static_cast<int>(std::clamp(std::floor((at - reach_) / cellSize_), 0.0, last));
-    high[axis] = static_cast<int>(std::clamp(std::floor((at + reach_) / cellSize_), 0.0, last));
-    for (int cell = low[axis]; cell <= high[axis]; ++cell) {
-      const double gap = std::max({0.0, static_cast<double>(cell) * cellSize_ - at, at - static_cast<double>(cell + 1) * cellSize_});
-      squaredGap[axis][static_cast<std::size_t>(cell - low[axis])] = gap * gap;
-    }
+    const double at = std::clamp(static_cast<double>(position[static_cast<int>(axis)]) * cellsPerUnit_, -kFarthestCell, kFarthestCell);
+    const std::int64_t cell = roundedDown(at);
+    low[axis] = cell - static_cast<std::int64_t>(at - static_cast<double>(cell) < 0.5);
   }
-  const double squaredReach = straightReach_ * straightReach_;
-  std::size_t count = 0;
-  for (int z = low[2]; z <= high[2]; ++z)
-    for (int y = low[1]; y <= high[1]; ++y) {
-      const double gapYz = squaredGap[2][static_cast<std::size_t>(z - low[2])] + squaredGap[1][static_cast<std::size_t>(y - low[1])];
-      for (int x = low[0]; x <= high[0]; ++x) {
-        if (gapYz + squaredGap[0][static_cast<std::size_t>(x - low[0])] > squaredReach) continue;
-        const std::size_t cell = static_cast<std::size_t>((z * dims_[1] + y) * dims_[0] + x);
-        const Entry* begin = entries_.data() + cellStart_[cell];
-        const Entry* end = entries_.data() + cellStart_[cell + 1];
-        if (begin != end) runs[count++] = {begin, end};
-      }
+  // The eight heads without a branch: an empty bucket's is kNone, and a walk ends there at once.
+  std::size_t k = 0;
+  for (std::int64_t z = 0; z < 2; ++z)
+    for (std::int64_t y = 0; y < 2; ++y) {
+      const std::uint32_t row = rowOf(low[1] + y, low[2] + z);
+      runs[k++] = first_[static_cast<std::size_t>(bucketOf(low[0], row))];
+      runs[k++] = first_[static_cast<std::size_t>(bucketOf(low[0] + 1, row))];
     }
-  return count;
+  return true;
 }
 
-void FlockNeighbourGrid::offerLoose(PositionSpan fishes, sc::Vec3 position, int self, std::int32_t scanned,
-                                    std::int64_t bound, std::size_t& next, FlockNeighbours& found) const {
-  for (; next < loose_.size() && loose_[next] < bound; ++next) {
-    const std::int32_t j = loose_[next];
-    if (found.full() && j >= found.highest()) return;
-    if (j >= scanned && j != self && FlockNeighbours::Within(position, fishes[static_cast<std::size_t>(j)], radius_))
-      found.offer(j);
-  }
-}
-
-void FlockNeighbourGrid::collect(PositionSpan fishes, sc::Vec3 position, int self,
-                                 FlockNeighbours& found) {
-  if (!finite(position)) {
-    // Every distance from here is not a number or endless: only a scan answers like a scan.
-    for (int j = 0; j < static_cast<int>(fishes.size()) && !found.full(); ++j)
-      if (j != self && FlockNeighbours::Within(position, fishes[static_cast<std::size_t>(j)], radius_)) found.offer(j);
-    return;
-  }
-  const std::int64_t everyone = static_cast<std::int64_t>(fishes.size());
-  // In a close school the four are among the first fish: while the last lookup found them
-  // early, scan those in order first, which costs less than walking the cells.
-  const std::int32_t scanned =
-      static_cast<std::int32_t>(firstBound_ <= kScanUpTo ? std::min(firstBound_, everyone) : 0);
-  for (std::int32_t j = 0; j < scanned && !found.full(); ++j)
-    if (j != self && FlockNeighbours::WithinSquared(position, fishes[static_cast<std::size_t>(j)], squaredOutFrom_))
-      found.offer(j);
-  if (found.full()) {
-    firstBound_ = std::max<std::int64_t>(kFirstBound, found.highest() + 1);
-    return;
-  }
-
-  std::array<Run, 27> runs;
-  std::size_t open = runsAround(position, runs);
-  // Rounds over the indices below a doubling bound: the lowest indices are met first, so the
-  // lookup stops soon after it has four however many fish share the cells. The loose fish,
-  // filed nowhere, are looked at below the same bound.
+void FlockNeighbourGrid::offerAround(sc::Vec3 position, int self, std::int32_t scanned, std::array<std::int32_t, 8>& runs,
+                                     std::size_t open, FlockNeighbours& found) const {
+  const std::int64_t everyone = static_cast<std::int64_t>(xs_.size());
+  const float outFrom = squaredOutFrom_;
   std::size_t looseNext = 0;
-  for (std::int64_t bound = std::max<std::int64_t>(firstBound_, 2 * scanned);; bound *= 2) {
+  for (std::int64_t bound = std::max<std::int64_t>(firstScan_, 2 * static_cast<std::int64_t>(scanned));; bound *= 2) {
     std::size_t stillOpen = 0;
     for (std::size_t r = 0; r < open; ++r) {
-      Run run = runs[r];
-      // The run's passing fish are noted without branching on the test, which goes either way
-      // too often to guess; its first four are all it can give.
-      std::array<std::int32_t, FlockNeighbours::kCapacity> passed;
-      int passing = 0;
-      const std::int32_t beyond = found.full() ? found.highest() : std::numeric_limits<std::int32_t>::max();
-      for (; run.next != run.end && run.next->index < bound && passing < FlockNeighbours::kCapacity; ++run.next) {
-        const std::int32_t j = run.next->index;
-        if (j >= beyond) break;
-        passed[static_cast<std::size_t>(passing)] = j;
-        passing += static_cast<int>(j >= scanned) & static_cast<int>(j != self) &
-                   static_cast<int>(FlockNeighbours::WithinSquared(position, run.next->position, squaredOutFrom_));
+      std::int32_t j = runs[r];
+      for (; j != kNone && j < bound; j = nodes_[static_cast<std::size_t>(j)].next) {
+        if (found.full() && j >= found.highest()) {
+          j = kNone;
+          break;
+        }
+        const Node& node = nodes_[static_cast<std::size_t>(j)];
+        // Cells that share a bucket list the same fish: each is offered once.
+        if (j >= scanned && j != self && FlockNeighbours::WithinSquared(position, {node.x, node.y, node.z}, outFrom) &&
+            !listed(found, j))
+          found.offer(j);
       }
-      for (int k = 0; k < passing; ++k) found.offer(passed[static_cast<std::size_t>(k)]);
-      if (run.next != run.end) runs[stillOpen++] = run;
+      if (j != kNone) runs[stillOpen++] = j;
     }
     open = stillOpen;
-    offerLoose(fishes, position, self, scanned, bound, looseNext, found);
-    // Full with every index below the bound seen: nothing left can be lower.
-    if (found.full() || bound >= everyone) {
-      firstBound_ = found.full() ? std::max<std::int64_t>(kFirstBound, found.highest() + 1) : everyone;
-      return;
+    for (; looseNext < loose_.size() && loose_[looseNext] < bound; ++looseNext) {
+      const std::int32_t j = loose_[looseNext];
+      if (found.full() && j >= found.highest()) break;
+      if (j >= scanned && j != self && within(position, j)) found.offer(j);
     }
+    // Full with every index below the bound seen: nothing left can be lower.
+    if (found.full() || bound >= everyone) return;
   }
+}
+
+void FlockNeighbourGrid::collect(sc::Vec3 position, int self, FlockNeighbours& found) {
+  const auto everyone = static_cast<std::int32_t>(xs_.size());
+  // Every distance from a point that stands nowhere is not a number or endless: only a scan
+  // answers like a scan.
+  if (!filed_ || !finite(position)) {
+    scanInOrder(position, self, 0, everyone, found);
+    return;
+  }
+  const auto scanned = static_cast<std::int32_t>(firstScan_ <= kScanUpTo ? std::min<std::int64_t>(firstScan_, everyone) : 0);
+  scanInOrder(position, self, 0, scanned, found);
+  if (!found.full() && scanned < everyone) {
+    std::array<std::int32_t, 8> runs;
+    if (bucketsAround(position, runs))
+      offerAround(position, self, scanned, runs, runs.size(), found);
+    else
+      scanInOrder(position, self, scanned, everyone, found);
+  }
+  firstScan_ = found.full() ? std::max<std::int64_t>(kFirstScan, found.highest() + 1) : everyone;
 }
 
 }  // namespace FishFlock

@@ -104,41 +104,6 @@ void scanInOrder(std::span<const FishData> fishes, int i, sc::Vec3 p, float radi
     if (j != i && FlockNeighbours::Within(p, fishes[static_cast<std::size_t>(j)].position, radius)) found.offer(j);
 }
 
-// The most any of the first `stepped` fish can move along an axis in this step: the snap onto
-// its plane plus one stride (a heading is at most 1 long; the share on top covers rounding).
-float driftBound(std::span<const FishData> fishes, std::size_t stepped, const SteeringSettings& settings) {
-  float most = 0.0f;
-  for (std::size_t i = 0; i < stepped; ++i) {
-    const FishData& fish = fishes[i];
-    const float k0 = settings.keepSpeedIncreaser ? fish.speedIncreaser : 1.0f;
-    const float snap = glm::length(constrained(fish.position, settings) - fish.position);
-    const float stride = std::fabs(fish.speed * k0 * settings.deltaTime * settings.timeMultiplier);
-    most = std::max(most, snap + stride * 1.001f);
-  }
-  return most;
-}
-
-// Whether scanning every fish in order costs little this step: fish spread over the school stop
-// their scans early, their four neighbours among the first fish. The grid pays only where
-// neighbours are scarce.
-bool scanningIsCheap(std::span<const FishData> fishes, const SteeringSettings& settings) {
-  constexpr int kSamples = 8;
-  constexpr int kCheapScan = 192;
-  const int count = static_cast<int>(fishes.size());
-  int scanned = 0;
-  for (int sample = 0; sample < kSamples; ++sample) {
-    const int i = sample * count / kSamples;
-    const sc::Vec3 p = constrained(fishes[static_cast<std::size_t>(i)].position, settings);
-    int neighbours = 0;
-    int j = 0;
-    for (; j < std::min(count, 2 * kCheapScan) && neighbours < FlockNeighbours::kCapacity; ++j)
-      if (j != i && FlockNeighbours::Within(p, fishes[static_cast<std::size_t>(j)].position, settings.rampedNeighbourDistance))
-        ++neighbours;
-    scanned += j;
-  }
-  return scanned < kSamples * kCheapScan;
-}
-
 }  // namespace
 
 void FlockSteering::Step(std::span<FishData> fishes, const SteeringSettings& settings,
@@ -146,15 +111,13 @@ void FlockSteering::Step(std::span<FishData> fishes, const SteeringSettings& set
                          FlockNeighbourGrid& grid, std::size_t stepped) {
   stepped = std::min(stepped, fishes.size());
   const float radius = settings.rampedNeighbourDistance;
-  const PositionSpan positions(fishes, &FishData::position);
-  if (fishes.size() < kGridFromCount || scanningIsCheap(fishes, settings) ||
-      !grid.build(positions, radius, driftBound(fishes, stepped, settings))) {
+  if (fishes.size() < kGridFromCount || !grid.build(PositionSpan(fishes, &FishData::position), radius)) {
     for (std::size_t i = 0; i < stepped; ++i) StepOne(fishes, static_cast<int>(i), settings, collisions, predators);
     return;
   }
   for (int i = 0; i < static_cast<int>(stepped); ++i) {
     stepFish(fishes, i, settings, collisions, predators,
-             [&](sc::Vec3 p, FlockNeighbours& found) { grid.collect(positions, p, i, found); });
+             [&](sc::Vec3 p, FlockNeighbours& found) { grid.collect(p, i, found); });
     grid.moved(i, fishes[static_cast<std::size_t>(i)].position);
   }
 }

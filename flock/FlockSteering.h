@@ -33,8 +33,7 @@ struct SteeringSettings {
 class FlockSteering {
  public:
   static constexpr int kMaxNeighbours = FlockNeighbours::kCapacity;
-  // Smaller schools scan every other fish; larger ones look their neighbours up in `grid`
-  // unless the scans would stop early anyway (a close school).
+  // Smaller schools scan every other fish; larger ones look their neighbours up in `grid`.
   static constexpr std::size_t kGridFromCount = 64;
 
   // Steps the first `stepped` fish (all by default) in index order; every fish can be a

@@ -1,10 +1,11 @@
-// Large schools whose fish have few neighbours find them in a grid; the fish must end up exactly
-// where a scan of every fish in index order puts them. (A close school scans: its scans stop
-// early.)
+// Large schools find their fish's neighbours in a grid, or by a scan of the first fish when
+// those are close; either way the fish must end up exactly where a scan of every fish in index
+// order puts them.
 
 #include "SchoolSamples.h"
 
 #include "flock/FlockKernelReference.h"
+#include "engine/math/RandomSource.h"
 #include "flock/FlockNeighbourGrid.h"
 
 #include <cmath>
@@ -52,6 +53,13 @@ std::vector<Situation> situations() {
       {"a school spread through its box", spread, settingsWithRadius(4.0f), {}, {}},
       {"the first frames of a level", [] { return scatteredSchool(kLargeSchool, {2.0f, 2.0f, 2.0f}, 3); },
        settingsWithRadius(0.05f), {}, {}},
+      {"a close school fleeing at five times its speed, each stride many cells long",
+       [] {
+         std::vector<FishData> fishes = scatteredSchool(kLargeSchool, {1.5f, 1.5f, 1.5f}, 6);
+         for (FishData& fish : fishes) fish.speedIncreaser = 5.0f;
+         return fishes;
+       },
+       settingsWithRadius(0.05f), {}, {PredatorData::make({0.5f, 0.0f, 0.0f}, 2.0f)}},
       {"a school on the surface snapping to its depth", [] { return scatteredSchool(kLargeSchool, {40.0f, 4.0f, 40.0f}, 4); },
        flatXz, {}, {}},
       {"an upright flat school", [] { return scatteredSchool(kLargeSchool, {15.0f, 15.0f, 6.0f}, 5); }, flatXy, {}, {}},
@@ -125,24 +133,46 @@ TEST(FlockNeighbourGridTest, TheKernelsCpuCopyStepsALargeSchoolExactlyAsAScan) {
   expectSameFish(actual, expected, "the kernel's CPU copy");
 }
 
-TEST(FlockNeighbourGridTest, AFishThatDriftsFartherThanPromisedIsStillFound) {
-  std::vector<FishData> fishes = scatteredSchool(200, {30.0f, 30.0f, 30.0f}, 9);
-  const PositionSpan positions(fishes, &FishData::position);
-  FlockNeighbourGrid grid;
-  ASSERT_TRUE(grid.build(positions, 1.0f, 0.1f));
-  // Fish 150 leaps from far away to beside fish 3, far beyond its promised drift.
-  fishes[150].position = fishes[3].position + sc::Vec3(0.5f, 0.0f, 0.0f);
-  grid.moved(150, fishes[150].position);
-  FlockNeighbours found;
-  grid.collect(positions, fishes[3].position, 3, found);
+// The four a scan of every point in index order finds around point i.
+FlockNeighbours scanAround(const std::vector<sc::Vec3>& points, int i, sc::Vec3 at, float radius) {
   FlockNeighbours scanned;
-  for (int j = 0; j < static_cast<int>(fishes.size()) && !scanned.full(); ++j)
-    if (j != 3 && FlockNeighbours::Within(fishes[3].position, fishes[static_cast<std::size_t>(j)].position, 1.0f))
-      scanned.offer(j);
-  ASSERT_GE(scanned.count, 1);
-  EXPECT_EQ(scanned.index[static_cast<std::size_t>(scanned.count - 1)], 150);
-  EXPECT_EQ(found.count, scanned.count);
-  EXPECT_EQ(found.index, scanned.index);
+  for (int j = 0; j < static_cast<int>(points.size()) && !scanned.full(); ++j)
+    if (j != i && FlockNeighbours::Within(at, points[static_cast<std::size_t>(j)], radius)) scanned.offer(j);
+  return scanned;
+}
+
+// A tank's boids move in no particular order, some more than once, across many cells, some to
+// nowhere and back.
+TEST(FlockNeighbourGridTest, FishMovedInAnyOrderAreFoundWhereTheyStandNow) {
+  constexpr float kRadius = 1.0f;
+  std::vector<sc::Vec3> points;
+  for (const FishData& fish : scatteredSchool(400, {6.0f, 6.0f, 6.0f}, 9)) points.push_back(fish.position);
+  FlockNeighbourGrid grid;
+  ASSERT_TRUE(grid.build(PositionSpan(points), kRadius));
+  sc::RandomSource random(12);
+  for (int move = 0; move < 1200; ++move) {
+    const int i = random.range(0, static_cast<int>(points.size()));
+    sc::Vec3& at = points[static_cast<std::size_t>(i)];
+    if (move % 97 == 0)
+      at.x = std::numeric_limits<float>::quiet_NaN();
+    else if (!std::isfinite(at.x) || move % 5 == 0)
+      at = points[static_cast<std::size_t>(random.range(0, 40))] + random.insideUnitSphere() * 0.7f;
+    else
+      at += random.insideUnitSphere() * 3.0f;
+    grid.moved(i, at);
+  }
+  int withNeighbours = 0;
+  for (int i = 0; i < static_cast<int>(points.size()); ++i) {
+    const sc::Vec3 at = points[static_cast<std::size_t>(i)];
+    FlockNeighbours found;
+    grid.collect(at, i, found);
+    const FlockNeighbours scanned = scanAround(points, i, at, kRadius);
+    ASSERT_EQ(found.count, scanned.count) << "around " << i;
+    EXPECT_EQ(found.index, scanned.index) << "around " << i;
+    withNeighbours += scanned.count > 0 && std::isfinite(at.x);
+  }
+  // Fish were crowded round the first ones: the comparison is not of fish alone.
+  EXPECT_GT(withNeighbours, 100);
 }
 
 // The grid reads positions wherever they sit in a record: here plain points, and points inside a
@@ -164,28 +194,25 @@ TEST(FlockNeighbourGridTest, AnyRunOfPositionsFindsWhatAScanFinds) {
                                         std::pair{"boids", PositionSpan(boids, &Boid::position)}}) {
     ASSERT_EQ(positions.size(), points.size()) << what;
     FlockNeighbourGrid grid;
-    ASSERT_TRUE(grid.build(positions, kRadius, 0.0f)) << what;
+    ASSERT_TRUE(grid.build(positions, kRadius)) << what;
     for (int i = 0; i < static_cast<int>(points.size()); ++i) {
       const sc::Vec3 at = points[static_cast<std::size_t>(i)];
       FlockNeighbours found;
-      grid.collect(positions, at, i, found);
-      FlockNeighbours scanned;
-      for (int j = 0; j < static_cast<int>(points.size()) && !scanned.full(); ++j)
-        if (j != i && FlockNeighbours::Within(at, points[static_cast<std::size_t>(j)], kRadius)) scanned.offer(j);
+      grid.collect(at, i, found);
+      const FlockNeighbours scanned = scanAround(points, i, at, kRadius);
       ASSERT_EQ(found.count, scanned.count) << what << " around " << i;
       EXPECT_EQ(found.index, scanned.index) << what << " around " << i;
     }
   }
 }
 
-TEST(FlockNeighbourGridTest, OnlyAFinitePositiveRadiusAndDriftCanBeFiled) {
+TEST(FlockNeighbourGridTest, OnlyAFinitePositiveRadiusCanBeFiled) {
   const std::vector<FishData> fishes = scatteredSchool(100, {5.0f, 5.0f, 5.0f}, 10);
   const PositionSpan positions(fishes, &FishData::position);
   FlockNeighbourGrid grid;
-  EXPECT_TRUE(grid.build(positions, 4.0f, 0.0f));
-  for (const auto& [radius, drift] : {std::pair{0.0f, 0.1f}, {-1.0f, 0.1f}, {std::numeric_limits<float>::infinity(), 0.1f},
-                                     {4.0f, std::numeric_limits<float>::quiet_NaN()}, {4.0f, -0.5f}})
-    EXPECT_FALSE(grid.build(positions, radius, drift)) << radius << " " << drift;
+  EXPECT_TRUE(grid.build(positions, 4.0f));
+  for (const float radius : {0.0f, -1.0f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()})
+    EXPECT_FALSE(grid.build(positions, radius)) << radius;
 }
 
 }  // namespace
