@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 
 #if defined(__SSE2__)
 #include <immintrin.h>
@@ -20,28 +21,81 @@ constexpr double kFarthestCell = 4.0e15;
 // Fish looked at in order as one block.
 constexpr int kBlock = 8;
 
-// Bit k set where fish k of the block passes the radius test: the same test as WithinSquared,
-// term for term, four fish side by side where the processor can.
-unsigned passingOfBlock(const float* xs, const float* ys, const float* zs, sc::Vec3 at, float squaredOutFrom) {
+// Bit k set where fish k of a block passes the radius test: the same test as WithinSquared, term
+// for term, four or eight fish side by side where the processor can. A comparison with a number
+// that is not one fails, so such a distance passes, as in the test.
+struct NarrowBlocks {
+  static unsigned passing(const float* xs, const float* ys, const float* zs, sc::Vec3 at, float squaredOutFrom) {
 #if defined(__SSE2__)
-  const __m128 px = _mm_set1_ps(at.x), py = _mm_set1_ps(at.y), pz = _mm_set1_ps(at.z);
-  const __m128 outFrom = _mm_set1_ps(squaredOutFrom);
-  unsigned out = 0;
-  for (int k = 0; k < kBlock; k += 4) {
-    const __m128 dx = _mm_sub_ps(px, _mm_loadu_ps(xs + k));
-    const __m128 dy = _mm_sub_ps(py, _mm_loadu_ps(ys + k));
-    const __m128 dz = _mm_sub_ps(pz, _mm_loadu_ps(zs + k));
-    const __m128 squared = _mm_add_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)), _mm_mul_ps(dz, dz));
-    out |= static_cast<unsigned>(_mm_movemask_ps(_mm_cmpge_ps(squared, outFrom))) << k;
-  }
-  // A comparison with a number that is not one fails, so such a distance passes, as in the test.
-  return ~out & ((1u << kBlock) - 1);
+    const __m128 px = _mm_set1_ps(at.x), py = _mm_set1_ps(at.y), pz = _mm_set1_ps(at.z);
+    const __m128 outFrom = _mm_set1_ps(squaredOutFrom);
+    unsigned out = 0;
+    for (int k = 0; k < kBlock; k += 4) {
+      const __m128 dx = _mm_sub_ps(px, _mm_loadu_ps(xs + k));
+      const __m128 dy = _mm_sub_ps(py, _mm_loadu_ps(ys + k));
+      const __m128 dz = _mm_sub_ps(pz, _mm_loadu_ps(zs + k));
+      const __m128 squared = _mm_add_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)), _mm_mul_ps(dz, dz));
+      out |= static_cast<unsigned>(_mm_movemask_ps(_mm_cmpge_ps(squared, outFrom))) << k;
+    }
+    return ~out & ((1u << kBlock) - 1);
 #else
-  unsigned passed = 0;
-  for (int k = 0; k < kBlock; ++k)
-    passed |= static_cast<unsigned>(FlockNeighbours::WithinSquared(at, {xs[k], ys[k], zs[k]}, squaredOutFrom)) << k;
-  return passed;
+    unsigned passed = 0;
+    for (int k = 0; k < kBlock; ++k)
+      passed |= static_cast<unsigned>(FlockNeighbours::WithinSquared(at, {xs[k], ys[k], zs[k]}, squaredOutFrom)) << k;
+    return passed;
 #endif
+  }
+};
+
+#if defined(__x86_64__)
+struct WideBlocks {
+  __attribute__((target("avx2"))) static unsigned passing(const float* xs, const float* ys, const float* zs, sc::Vec3 at,
+                                                          float squaredOutFrom) {
+    static_assert(kBlock == 8);
+    const __m256 dx = _mm256_sub_ps(_mm256_set1_ps(at.x), _mm256_loadu_ps(xs));
+    const __m256 dy = _mm256_sub_ps(_mm256_set1_ps(at.y), _mm256_loadu_ps(ys));
+    const __m256 dz = _mm256_sub_ps(_mm256_set1_ps(at.z), _mm256_loadu_ps(zs));
+    const __m256 squared = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(dx, dx), _mm256_mul_ps(dy, dy)), _mm256_mul_ps(dz, dz));
+    return ~static_cast<unsigned>(_mm256_movemask_ps(_mm256_cmp_ps(squared, _mm256_set1_ps(squaredOutFrom), _CMP_GE_OQ))) & 0xffu;
+  }
+};
+#endif
+
+// Offers `found` the fish `from` up to below `upTo` that pass, in order. The arrays run on to a
+// whole block past `upTo`.
+template <class Blocks>
+[[gnu::always_inline]] inline void scanBlocks(const float* xs, const float* ys, const float* zs, sc::Vec3 at,
+                                              float squaredOutFrom, int self, std::int32_t from, std::int32_t upTo,
+                                              FlockNeighbours& found) {
+  for (std::int32_t base = from; base < upTo && !found.full(); base += kBlock) {
+    unsigned passed = Blocks::passing(xs + base, ys + base, zs + base, at, squaredOutFrom);
+    if (upTo - base < kBlock) passed &= (1u << (upTo - base)) - 1;
+    if (self >= base && self < base + kBlock) passed &= ~(1u << (self - base));
+    for (; passed != 0 && !found.full(); passed &= passed - 1) found.offer(base + std::countr_zero(passed));
+  }
+}
+
+void scanNarrow(const float* xs, const float* ys, const float* zs, sc::Vec3 at, float squaredOutFrom, int self,
+                std::int32_t from, std::int32_t upTo, FlockNeighbours& found) {
+  scanBlocks<NarrowBlocks>(xs, ys, zs, at, squaredOutFrom, self, from, upTo, found);
+}
+
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) void scanWide(const float* xs, const float* ys, const float* zs, sc::Vec3 at,
+                                              float squaredOutFrom, int self, std::int32_t from, std::int32_t upTo,
+                                              FlockNeighbours& found) {
+  scanBlocks<WideBlocks>(xs, ys, zs, at, squaredOutFrom, self, from, upTo, found);
+}
+#endif
+
+// Eight fish a step where the processor has the instructions for it, else four.
+using Scan = void (*)(const float*, const float*, const float*, sc::Vec3, float, int, std::int32_t, std::int32_t,
+                      FlockNeighbours&);
+Scan chosenScan() {
+#if defined(__x86_64__)
+  if (__builtin_cpu_supports("avx2")) return scanWide;
+#endif
+  return scanNarrow;
 }
 
 // Cheaper than floor where the processor has no instruction for it; `at` within kFarthestCell.
@@ -72,9 +126,12 @@ bool FlockNeighbourGrid::build(PositionSpan fishes, float radius) {
   firstScan_ = kFirstScan;
 
   const std::size_t n = fishes.size();
-  xs_.resize(n);
-  ys_.resize(n);
-  zs_.resize(n);
+  // A whole block past the last fish, standing nowhere near anyone.
+  const std::size_t padded = n + kBlock;
+  xs_.assign(padded, std::numeric_limits<float>::infinity());
+  ys_.assign(padded, std::numeric_limits<float>::infinity());
+  zs_.assign(padded, std::numeric_limits<float>::infinity());
+  fishes_ = n;
   for (std::size_t j = 0; j < n; ++j) {
     const sc::Vec3 position = fishes[j];
     xs_[j] = position.x;
@@ -89,7 +146,7 @@ bool FlockNeighbourGrid::build(PositionSpan fishes, float radius) {
 bool FlockNeighbourGrid::scanningIsCheap() const {
   // A few fish spread over the school, each scanning until it has its four.
   constexpr std::int32_t kSamples = 8;
-  const auto everyone = static_cast<std::int32_t>(xs_.size());
+  const auto everyone = static_cast<std::int32_t>(fishes_);
   std::int64_t scanned = 0;
   for (std::int32_t sample = 0; sample < kSamples; ++sample) {
     const std::int32_t i = static_cast<std::int32_t>(static_cast<std::int64_t>(sample) * everyone / kSamples);
@@ -103,7 +160,7 @@ bool FlockNeighbourGrid::scanningIsCheap() const {
 }
 
 void FlockNeighbourGrid::fileEveryone() {
-  const std::size_t n = xs_.size();
+  const std::size_t n = fishes_;
   first_.assign(bucketCount(n), kNone);
   bucketMask_ = static_cast<std::uint32_t>(first_.size() - 1);
   nodes_.resize(n);
@@ -190,19 +247,8 @@ bool FlockNeighbourGrid::within(sc::Vec3 position, std::int32_t fish) const {
 
 void FlockNeighbourGrid::scanInOrder(sc::Vec3 position, int self, std::int32_t from, std::int32_t upTo,
                                      FlockNeighbours& found) const {
-  const float* xs = xs_.data();
-  const float* ys = ys_.data();
-  const float* zs = zs_.data();
-  for (std::int32_t base = from; base < upTo && !found.full(); base += kBlock) {
-    unsigned passed = 0;
-    if (base + kBlock <= upTo) {
-      passed = passingOfBlock(xs + base, ys + base, zs + base, position, squaredOutFrom_);
-    } else {
-      for (std::int32_t j = base; j < upTo; ++j) passed |= static_cast<unsigned>(within(position, j)) << (j - base);
-    }
-    if (self >= base && self < base + kBlock) passed &= ~(1u << (self - base));
-    for (; passed != 0 && !found.full(); passed &= passed - 1) found.offer(base + std::countr_zero(passed));
-  }
+  static const Scan scan = chosenScan();
+  scan(xs_.data(), ys_.data(), zs_.data(), position, squaredOutFrom_, self, from, upTo, found);
 }
 
 bool FlockNeighbourGrid::bucketsAround(sc::Vec3 position, std::array<std::int32_t, 8>& runs) const {
@@ -220,20 +266,22 @@ bool FlockNeighbourGrid::bucketsAround(sc::Vec3 position, std::array<std::int32_
     const std::int64_t cell = roundedDown(at);
     low[axis] = cell - static_cast<std::int64_t>(at - static_cast<double>(cell) < 0.5);
   }
-  // The eight heads without a branch: an empty bucket's is kNone, and a walk ends there at once.
+  // The eight heads; an empty bucket's is kNone, where the walk ends at once.
   std::size_t k = 0;
   for (std::int64_t z = 0; z < 2; ++z)
     for (std::int64_t y = 0; y < 2; ++y) {
       const std::uint32_t row = rowOf(low[1] + y, low[2] + z);
-      runs[k++] = first_[static_cast<std::size_t>(bucketOf(low[0], row))];
-      runs[k++] = first_[static_cast<std::size_t>(bucketOf(low[0] + 1, row))];
+      for (std::int64_t x = 0; x < 2; ++x) {
+        const auto bucket = static_cast<std::size_t>(bucketOf(low[0] + x, row));
+        runs[k++] = first_[bucket];
+      }
     }
   return true;
 }
 
 void FlockNeighbourGrid::offerAround(sc::Vec3 position, int self, std::int32_t scanned, std::array<std::int32_t, 8>& runs,
                                      std::size_t open, FlockNeighbours& found) const {
-  const std::int64_t everyone = static_cast<std::int64_t>(xs_.size());
+  const std::int64_t everyone = static_cast<std::int64_t>(fishes_);
   const float outFrom = squaredOutFrom_;
   std::size_t looseNext = 0;
   for (std::int64_t bound = std::max<std::int64_t>(firstScan_, 2 * static_cast<std::int64_t>(scanned));; bound *= 2) {
@@ -265,7 +313,7 @@ void FlockNeighbourGrid::offerAround(sc::Vec3 position, int self, std::int32_t s
 }
 
 void FlockNeighbourGrid::collect(sc::Vec3 position, int self, FlockNeighbours& found) {
-  const auto everyone = static_cast<std::int32_t>(xs_.size());
+  const auto everyone = static_cast<std::int32_t>(fishes_);
   // Every distance from a point that stands nowhere is not a number or endless: only a scan
   // answers like a scan.
   if (!filed_ || !finite(position)) {

@@ -92,6 +92,7 @@ class FlockNeighbourGrid {
   std::int64_t firstScan_ = kFirstScan;
   // False while every lookup scans.
   bool filed_ = false;
+  std::size_t fishes_ = 0;
   // Where the fish stand now, one array per axis.
   std::vector<float> xs_, ys_, zs_;
   // Each bucket lists its fish ascending: the first, then each one's next.
