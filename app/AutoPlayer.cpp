@@ -115,6 +115,10 @@ void AutoPlayer::playFrame(World& world) {
     enter(Phase::Waiting, world.time().unscaledTime);
   if (fingerDown_) return;
   const double now = world.time().unscaledTime;
+  if (sailor_.sail(world)) {
+    lastActivity_ = now;
+    return;
+  }
   if (screens_.answer(world, report_)) {
     // A moment passes after a tap before the finger goes back to the water.
     lastActivity_ = phaseSince_ = now;

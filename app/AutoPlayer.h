@@ -17,6 +17,7 @@
 #include "app/AutoPlayReport.h"
 #include "app/CastPlanner.h"
 #include "app/LevelLedger.h"
+#include "app/MapSailor.h"
 #include "app/ScreenAnswerer.h"
 #include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
@@ -90,6 +91,7 @@ class AutoPlayer {
   AutoPlayReport report_;
   LevelLedger ledger_;
   ScreenAnswerer screens_;
+  MapSailor sailor_;
   std::vector<ScopedConnection> connections_;
 
   Phase phase_ = Phase::Waiting;

@@ -9,6 +9,7 @@
 #include "fisherman/InitialPlayerDataScriptableObject.h"
 #include "fishtank/FishData.h"
 #include "fishtank/FishInventoryData.h"
+#include "map/SagaMapSettingsScriptableObject.h"
 #include "flock/FlockGfxProfile.h"
 #include "scenes/LevelTemplates.h"
 #include "ui/localization/LocalizationData.h"
@@ -29,6 +30,7 @@ constexpr Check kChecks[] = {
     Brindle::Gameplay::validateZonings,
     Brindle::Gameplay::validateGameplaySettings,
     Brindle::Variants::validateWalkingYard,
+    Brindle::Gameplay::validateSagaMapSettings,
     Brindle::Data::validateInitialPlayerData,
     Brindle::Data::validateUpgrades,
     Brindle::Gameplay::validateColorSchemes,

@@ -19,6 +19,8 @@ class LayersUtility {
   static constexpr int playerItemsHandsColliderLayerId = 14;
   static constexpr int traderItemsHandsColliderLayerId = 15;
   static constexpr int deliveryZoneLayerId = 20;
+  // The saga map's boat; the island zones and the next-stage arrow react to it alone.
+  static constexpr int mapBoatLayerId = 21;
 
   // Trigger zones of the walking variants react to the fisherman only.
   static bool IsInPlayerMainLayer(const sc::GameObject& object);

@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SnappingScrollView.h"
 #include "map/LevelAquarium.h"
-#include "map/SagaStages.h"
+#include "map/MapController.h"
 #include "map/TemplateShelf.h"
 #include "ui/widgets/RightToLeftLayout.h"
 
@@ -90,9 +90,9 @@ void Aquarium::Setup(bool newLevelUnlocked) {
   minLvlId = std::max(1, current - distance);
   maxLvlId = current + distance;
   if (sagaMode()) {
-    const SagaStages stages = sagaStages();
-    _currentStageFirstLvlNr = stages.CalculateStageFirstLevel(current);
-    _currentStageLastLvlNr = _currentStageFirstLvlNr + stages.CalculateNumberOfLevelsOnStage(_currentStageFirstLvlNr, 0) - 1;
+    _currentStageFirstLvlNr = MapController::CalculateStageFirstLevel(current);
+    _currentStageLastLvlNr =
+        _currentStageFirstLvlNr + MapController::CalculateNumberOfLevelsOnStage(_currentStageFirstLvlNr, 0) - 1;
   }
   sc::SnappingScrollView* view = _scrollSnap.get();
   if (!view) return;
@@ -138,13 +138,6 @@ const LevelData* Aquarium::levelDataOf(int lvlUiId) {
   if (index < 0 || index >= static_cast<int>(levels.size())) return nullptr;
   sc::GameObject* sample = world().system<TemplateShelf>().Sample(levels[static_cast<std::size_t>(index)]);
   return sample ? sample->getComponent<LevelData>() : nullptr;
-}
-
-SagaStages Aquarium::sagaStages() {
-  return SagaStages(GameController::NumberOfTutorialLevels, [this](int lvlUiId) {
-    const LevelData* level = levelDataOf(lvlUiId);
-    return level && level->IsBonus();
-  });
 }
 
 std::vector<LevelAquarium*> Aquarium::Panels() const {

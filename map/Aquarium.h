@@ -30,7 +30,6 @@ namespace Brindle::Gameplay {
 
 class LevelAquarium;
 class LevelData;
-class SagaStages;
 
 class Aquarium : public sc::Behaviour {
  public:
@@ -80,7 +79,6 @@ class Aquarium : public sc::Behaviour {
  private:
   // The level of that displayed number as its template defines it; null without a level set.
   const LevelData* levelDataOf(int lvlUiId);
-  SagaStages sagaStages();
   void setCamerasForScreen(bool shown);
   void hideGoFishingButton();
   void showGoFishingButtonAtRest();

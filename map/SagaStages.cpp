@@ -36,4 +36,20 @@ int SagaStages::CalculateNumberOfLevelsOnStage(int stageStart, int offsetFromPla
   return nextBonusAfter(bonus + 1) - bonus;
 }
 
+int SagaStages::CalculateStagePrefabId(int tutorialLevels, int lvlUiId, int levelSetSize,
+                                       const std::function<bool(int levelSetIndex)>& isBonusAtIndex) {
+  if (levelSetSize <= 0) return 0;
+  const int first = std::max(tutorialLevels, 0) + 1;
+  if (lvlUiId < first) return 0;
+  // Any run of levelSetSize numbers meets every index once: whole runs are counted at once.
+  int perRun = 0;
+  for (int index = 0; index < levelSetSize; ++index)
+    if (isBonusAtIndex(index)) ++perRun;
+  const int levels = lvlUiId - first + 1;
+  int bonusLevels = levels / levelSetSize * perRun;
+  for (int level = first + levels / levelSetSize * levelSetSize; level <= lvlUiId; ++level)
+    if (isBonusAtIndex((level - 1) % levelSetSize)) ++bonusLevels;
+  return bonusLevels;
+}
+
 }  // namespace Brindle::Gameplay

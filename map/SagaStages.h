@@ -1,7 +1,7 @@
 #pragma once
 // The stages of the saga map: runs of level numbers that each end with a bonus level; each of the
-// tutorial levels is a stage of its own. The aquarium screen uses these to know which levels
-// share the player's stage until the map itself takes them over.
+// tutorial levels is a stage of its own. The arithmetic alone, over any test of which level is a
+// bonus level; MapController answers it for the running game's level set.
 
 #include <functional>
 #include <utility>
@@ -24,6 +24,12 @@ class SagaStages {
   // For the stage starting at stageStart: offset -1 counts the stage before it, 0 the stage
   // itself, anything else the stage after it.
   int CalculateNumberOfLevelsOnStage(int stageStart, int offsetFromPlayersStage) const;
+
+  // Which stage template a level's stage is drawn from: the number of bonus levels among the
+  // levels after the tutorial up to lvlUiId, each looked up at level-set index (number - 1)
+  // modulo the set's size. 0 for an empty set.
+  static int CalculateStagePrefabId(int tutorialLevels, int lvlUiId, int levelSetSize,
+                                    const std::function<bool(int levelSetIndex)>& isBonusAtIndex);
 
  private:
   // The first bonus level after `from`, or from + kLongestStage when none comes by then.

@@ -18,6 +18,7 @@
 #include "goals/TargetsPanelBuilder.h"
 #include "map/Aquarium.h"
 #include "map/AquariumScreenBuilder.h"
+#include "map/SagaMapBuilder.h"
 #include "ui/screens/BetweenLevelsScreenBuilder.h"
 #include "ui/screens/GameFooterBuilder.h"
 #include "ui/screens/GameHeaderBuilder.h"
@@ -111,6 +112,7 @@ GameInterfaceParts buildGameInterface(sc::World& world) {
   OverNetTexts::Build(world, layers.overlay);
   // Over every popup: an advertisement covers whatever asked for it.
   UI::buildAdOverlay(world, layers.popups);
+  screens._maskAnimator = buildReplayMask(world, layers.popups);
   for (sc::RectTransform* layer : {&layers.overlay, &layers.screens, &layers.header, &layers.footer, &layers.popups})
     UI::RightToLeftLayout::Apply(*layer);
 

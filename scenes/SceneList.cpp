@@ -4,6 +4,7 @@
 #include "core/SceneLoad.h"
 #include "engine/core/World.h"
 #include "flock/FlockTemplates.h"
+#include "map/SagaMapBuilder.h"
 #include "scenes/LevelTemplates.h"
 #include "scenes/SceneBuilders.h"
 
@@ -14,6 +15,8 @@ void registerScenes(sc::World& world) {
   // Every template the levels name: the levels themselves, their schools, rubbish and barrels.
   LevelTemplates::Register(world, Runtime::assets());
   FishFlock::FlockTemplates::Register(world, Runtime::assets());
+  // The saga map and the islands the levels name for it.
+  registerSagaMapTemplates(world);
   world.addScene(std::string(SceneLoad::kLoaderScene), buildLoaderScene);
   world.addScene(std::string(SceneLoad::kMainScene), buildMainScene);
   world.addScene(std::string(SceneLoad::kGlobalObjectsScene), buildGlobalGameObjectInitScene);

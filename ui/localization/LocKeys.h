@@ -77,6 +77,7 @@ inline constexpr std::string_view UnlockAtLevel = "unlock_at_level";
 // The map and fishing locations.
 inline constexpr std::string_view Map = "map";
 inline constexpr std::string_view BonusLevel = "bonus_level";
+inline constexpr std::string_view MapSailHint = "map_sail_hint";
 inline constexpr std::string_view NewLocation = "new_location";
 inline constexpr std::string_view NewFishes = "new_fishes";
 inline constexpr std::string_view FishCollection = "fish_collection";
@@ -147,7 +148,7 @@ inline constexpr std::array All = {
     SkinLifeguard, SkinChef, SkinExplorer, TapToPlay, Play, LevelComplete, LevelFailed, OutOfEnergy, TryAgain,
     NoThanks, Revive, WatchVideo, Free, Next, Continue, Collect, Skip, Earned, Reward, MissionComplete,
     AimHint, PullHint, AdTitle, AdStandIn, AdEndsIn, AdFinish, Upgrade, UpgradeNet, UpgradeRope, UpgradeSpeed, UpgradeEnergy, UpgradeFisher,
-    MoreEnergy, NetTooSmall, BiggerNet, LevelUpToUnlock, UnlockAtLevel, Map, BonusLevel, NewLocation,
+    MoreEnergy, NetTooSmall, BiggerNet, LevelUpToUnlock, UnlockAtLevel, Map, BonusLevel, MapSailHint, NewLocation,
     NewFishes, FishCollection, GoFishing, Shop, Equipped, Choose, Equip, GetIt, LoseIt, NewSkin, Locked, FishTank,
     FeedNow, FishHappiness, FishCare, Vegetation, Ground, Minerals, WaterColor, Food, FancyFood, TankFull,
     TankFullyUpgraded, Settings, Sound, Haptics, Quality, Privacy, Close, Back, FishClownfish, FishTuna,

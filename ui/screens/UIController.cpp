@@ -23,6 +23,7 @@
 #include "goals/RV_OutOfEnergyPanelController.h"
 #include "goals/TargetAmountControllerHUB.h"
 #include "map/Aquarium.h"
+#include "map/MapController.h"
 #include "ui/localization/Localization.h"
 #include "ui/widgets/HandHint.h"
 #include "ui/widgets/LevelNumberBanner.h"
@@ -143,8 +144,8 @@ LoadFacts UIController::factsOfLoad(int levelIndex) const {
   facts.forceUpgradeView = _forceUpgradeViewAfterLoading;
   facts.experiencedFisher = experiencedFisher();
   facts.sagaMap = SagaMapEnabled();
-  // Only the map can tell that a level was started from it; this scene has none that can.
-  facts.levelStartedFromMap = false;
+  const Gameplay::MapController* map = _sagaMap.get();
+  facts.levelStartedFromMap = map && map->IsInGameplay;
   facts.levelIsNew = IsLoadedLevelNew(levelIndex);
   facts.wasCompleted = _wasCompleted;
   facts.wasRestarted = _wasRestarted;
@@ -291,24 +292,36 @@ void UIController::OnNextAquariumButtonClick() {
     ShowSagaMap(false);
 }
 
-// What a newly unlocked level means on the map is for the map to show; nothing here depends on it.
+// The map shows what is new from the stage records itself; the flag changes nothing here.
 void UIController::ShowSagaMap([[maybe_unused]] bool newLevelUnlocked) {
   Gameplay::Runtime::store().setInt(Keys::SagaMapWasIntroduced, 1);
   HideUpgradeUI();
   ShowTutorial();
   setLevelObjectActive(false);
-  if (sc::GameObject* map = _sagaMap.get()) {
-    map->setActive(true);
-  } else {
-    _sagaMap = world().instantiate(sagaMapTemplate, kSagaMapPosition, sc::identityRotation());
+  if (Gameplay::MapController* map = _sagaMap.get()) {
+    map->gameObject().setActive(true);
+  } else if (sc::GameObject* made = world().instantiate(sagaMapTemplate, kSagaMapPosition, sc::identityRotation())) {
+    _sagaMap = made->getComponent<Gameplay::MapController>();
+    if (Gameplay::MapController* created = _sagaMap.get()) {
+      const sc::Ref<UIController> self(this);
+      created->Init({[self] {
+                       if (self) self->HideTutorial();
+                     },
+                     gameController});
+    }
   }
+  if (Gameplay::MapController* map = _sagaMap.get()) map->Show();
   setRestartButtonShown(false);
   OnShowSagaMap.raise();
 }
 
 void UIController::HideSagaMap() {
   ShowUpgradeUI();
-  setObjectActive(_sagaMap.get(), false);
+  if (Gameplay::MapController* map = _sagaMap.get(); map && map->gameObject().activeSelf()) {
+    // Put away from here rather than by a level started on it: the level's look comes back.
+    if (!map->IsInGameplay) map->Hide();
+    map->gameObject().setActive(false);
+  }
   OnHideSagaMap.raise();
 }
 

@@ -30,6 +30,7 @@ class Transform;
 namespace Brindle::Gameplay {
 class Aquarium;
 class GameController;
+class MapController;
 }
 
 namespace Brindle::UI {
@@ -74,7 +75,7 @@ class UIController : public sc::Behaviour, public ScreenEvents {
   sc::Ref<UpgradeUIHub> _upgradeUIHub;
   sc::Ref<TargetAmountControllerHUB> targetsPanels;
   sc::Ref<sc::SafeArea> m_SafeArea;  // found among the children
-  sc::Ref<sc::GameObject> _sagaMap;
+  sc::Ref<Gameplay::MapController> _sagaMap;  // made from the template on first showing
   // Taken from their hubs at every load.
   sc::Ref<sc::Button> _restartButton;
   sc::Ref<UpgradeUIController> upgradeUIController;
