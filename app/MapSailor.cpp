@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/ui/UiEventSystem.h"
 #include "map/MapBoat.h"
 #include "map/MapController.h"
 #include "map/MapLevelIsland.h"
@@ -119,7 +120,6 @@ bool MapSailor::sail(World& world) {
 void MapSailor::steer(World& world, Vec3 from, Vec3 to) {
   Input& input = world.input();
   const Vec2 screen = input.screenSize();
-  const Vec2 press = ScriptPlayer::toScreen(kPressPoint, screen);
   const Vec3 way = flat(to - from);
   const float distance = glm::length(way);
   if (distance < 0.05f) return;
@@ -127,11 +127,20 @@ void MapSailor::steer(World& world, Vec3 from, Vec3 to) {
   const float speed = glm::clamp(distance / 4.0f, 0.35f, 1.0f);
   const Vec2 drag = Vec2(way.x, way.z) / distance * (kDragPixels * speed) * (screen.x / 540.0f);
   if (!fingerDown_) {
-    input.queuePointerDown(press);
-    fingerDown_ = true;
+    // A press on the interface is the interface's (a curtain still fading away, a button): the
+    // drag starts on open sea, or waits until there is some.
+    const UiEventSystem& ui = world.system<UiEventSystem>();
+    for (const Vec2 spot : kPressPoints) {
+      const Vec2 press = ScriptPlayer::toScreen(spot, screen);
+      if (ui.elementAt(press)) continue;
+      input.queuePointerDown(press);
+      pressPoint_ = press;
+      fingerDown_ = true;
+      return;
+    }
     return;
   }
-  input.queuePointerMove(press + drag);
+  input.queuePointerMove(pressPoint_ + drag);
 }
 
 void MapSailor::letGo(World& world) {

@@ -22,7 +22,7 @@ class MapSailor {
  public:
   // Reference-window pixels of drag for full speed, and the point the drag starts from.
   static constexpr float kDragPixels = 120.0f;
-  static constexpr Vec2 kPressPoint{270.0f, 560.0f};
+  static constexpr Vec2 kPressPoints[] = {{270.0f, 480.0f}, {270.0f, 620.0f}, {150.0f, 480.0f}, {390.0f, 480.0f}};
   // Sailed this far out of a zone before turning back in (world units).
   static constexpr float kBackOutDistance = 3.5f;
 
@@ -42,6 +42,7 @@ class MapSailor {
   void letGo(World& world);
 
   bool fingerDown_ = false;
+  Vec2 pressPoint_{0.0f};
   bool mapWasShown_ = false;
   bool backingOut_ = false;
   int lastLevelAnnounced_ = 0;

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiEventSystem.h"
 #include "map/MapController.h"
+#include "map/MapWorldLabel.h"
 
 #include <cmath>
 
@@ -36,7 +37,10 @@ void MapBoat::Init(MapController& mapController, sc::Ref<GameController> gameCon
   _map = mapController;
   _gameController = std::move(gameController);
   _camera = sc::Ref<sc::Camera>(camera);
-  if (sc::GameObject* ring = _loadingCircle.get()) ring->setActive(false);
+  if (sc::GameObject* ring = _loadingCircle.get()) {
+    if (auto* follower = ring->getComponent<MapWorldLabel>()) follower->camera = _camera;
+    ring->setActive(false);
+  }
 }
 
 sc::Vec3 MapBoat::GetJoystickDirection() {

@@ -53,7 +53,7 @@ class MapController : public sc::Behaviour {
   static constexpr float kLeapLandingBack = 5.0f;  // short of the next stage's start
   static constexpr float kHiddenScale = 0.001f;
   // Where the island-emerging camera stands, from the bonus island.
-  static constexpr sc::Vec3 kEmergingCameraOffset{0.0f, 9.0f, -12.0f};
+  static constexpr sc::Vec3 kEmergingCameraOffset{0.0f, 11.0f, -15.0f};
   // The island a level names when its template names none.
   static constexpr const char* kDefaultIslandTemplate = "Island_Generated";
 

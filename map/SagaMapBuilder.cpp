@@ -269,11 +269,11 @@ void buildBoat(sc::World& world, sc::Transform& parent, MapController& map, sc::
   anchor.transform().setLocalPosition({0.0f, 2.4f, 0.0f});
   sc::RectTransform& ring = canvas.addChild("LoadingCircle");
   ring.setAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
-  ring.setSizeDelta({190.0f, 190.0f});
+  ring.setSizeDelta({150.0f, 150.0f});
   ring.gameObject().addComponent<sc::CanvasGroup>().setBlocksRaycasts(false);
-  UI::addRoundedPanel(ring, UI::Palette::kShade, 95.0f, 6.0f, UI::Palette::kText);
-  sc::RectTransform& fill = UI::addStretched(ring, "Fill", 16.0f);
-  sc::Image& amount = UI::addRoundedPanel(fill, UI::Palette::kGold, 79.0f);
+  UI::addRoundedPanel(ring, UI::Palette::kShade, 75.0f, 6.0f, UI::Palette::kText);
+  sc::RectTransform& fill = UI::addStretched(ring, "Fill", 13.0f);
+  sc::Image& amount = UI::addRoundedPanel(fill, UI::Palette::kGold, 62.0f);
   amount.setType(sc::ImageType::Filled);
   amount.setFillMethod(sc::FillMethod::Radial360);
   amount.setFillOrigin(2);
@@ -288,9 +288,9 @@ void buildCameras(sc::World& world, sc::Transform& parent, MapController& map) {
   sc::VirtualCamera& camera = follow.addComponent<sc::VirtualCamera>();
   camera.setPriority(20);
   camera.setFollowTarget(&map._boat->transform());
-  camera.setFollowOffset({0.0f, 19.0f, -13.0f});
+  camera.setFollowOffset({0.0f, 23.0f, -15.5f});
   camera.setFieldOfView(55.0f);
-  follow.transform().setRotation(sc::rotationFromEuler({55.0f, 0.0f, 0.0f}));
+  follow.transform().setRotation(sc::rotationFromEuler({56.0f, 0.0f, 0.0f}));
   follow.setActive(false);
   map._mapVirtualCamera = camera;
 

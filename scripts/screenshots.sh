@@ -7,7 +7,8 @@
 # first attempt thrown into empty water), the net-too-small popup of an autoplayed level 10, the first
 # rubbish mission's introduction at level 3, the net and rope of higher upgrade bands in the
 # water with the texts over the catch, and a generated place of the experienced-fisher variant
-# with its props. Everything is rendered offscreen at 540x960 (under a virtual display when there
+# with its props, and the saga map: the boat by its island, the loading ring filling, a bonus island
+# rising. Everything is rendered offscreen at 540x960 (under a virtual display when there
 # is none) from headless runs, which repeat frame for frame, so the frames below always show the
 # same moment.
 # SHOALCAST_JOBS sets how many compilers run at once (default: every core).
@@ -105,3 +106,27 @@ shoot gear 3 "150 upgraded-gear"
 services="$save_dir/experienced.json"
 echo '{"remoteConfig": {"ExperiencedFisherConfig": {"IsEnabled": true}}}' >"$services"
 shoot generated 3 "120 generated-place" --services "$services"
+
+# The saga map (its own services profile turns it on). Stores the stage records of the levels won:
+# won LEVEL... DIR
+won() {
+  local dir=${*: -1} records=""
+  for level in "${@:1:$#-1}"; do
+    records+="${records:+,}{\"levelId\":$level,\"isCompleted\":true,\"fishUnlockedStatus\":[]}"
+  done
+  "$game" prefs set CurrentStageCompletionData --text "{\"stageLevelsCompletionData\":[$records]}" --save-dir "$dir" >/dev/null
+}
+saga=assets/profiles/SagaMapOn.json
+# Level 3 won, level 4 last played: the boat waits by level 4's island, and the autoplayer sails out
+# and back in, the loading ring filling from about 3.2 s.
+for language in "${languages[@]}"; do
+  seed Level_UI_No=5 LastPlayedLevel=4 NET_UPGRADE=1 "$save_dir/saga-map-$language"
+  won 3 "$save_dir/saga-map-$language"
+done
+shoot saga-map 5 "60 saga-map 230 saga-map-loading-ring" --services "$saga"
+# Every regular level of the stage won: its bonus island rises out of the sea under its own camera.
+for language in "${languages[@]}"; do
+  seed Level_UI_No=7 LastPlayedLevel=6 NET_UPGRADE=1 "$save_dir/saga-bonus-$language"
+  won 3 4 5 6 "$save_dir/saga-bonus-$language"
+done
+shoot saga-bonus 6 "300 saga-bonus-rising" --services "$saga"

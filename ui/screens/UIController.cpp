@@ -109,8 +109,11 @@ void UIController::OnUpdate() {
   if (_tutorialShown && world().input().pointerPressed()) HideTutorial();
 }
 
+// The experienced fisher's generated levels are never chosen on the map (its layout always goes to
+// the upgrade screen), so there the map counts as off, and the upgrade screen is never held back
+// for a map that does not come.
 bool UIController::SagaMapEnabled() const {
-  return RemoteConfigLoader::SagaMapConfig.IsEnabled && world().templates().has(sagaMapTemplate);
+  return RemoteConfigLoader::SagaMapConfig.IsEnabled && !experiencedFisher() && world().templates().has(sagaMapTemplate);
 }
 
 // ------------------------------------------------------------------ level events

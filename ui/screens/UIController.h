@@ -118,7 +118,8 @@ class UIController : public sc::Behaviour, public ScreenEvents {
   bool IsLoadedLevelNew(int levelIndex) const;
   void ListenLevelStarted();
 
-  // The map counts as on only when the configuration turns it on and the scene can build it.
+  // The map counts as on only when the configuration turns it on, outside the experienced-fisher
+  // layout, and the scene can build it.
   bool SagaMapEnabled() const;
   bool UpgradeScreenShown() const { return upgradeScreenShown_; }
 

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -60,14 +61,15 @@ struct AutoplayRun {
 
 class AutoplayScenarioTest : public sc::test::FreshStaticState {
  protected:
-  AutoplayRun play(double seconds, const std::string& saveFolder) {
+  AutoplayRun play(double seconds, const std::string& saveFolder, const std::string& services = "") {
     AutoplayRun run;
     {
       sc::log::Capture log;
       std::ostringstream out, errors;
-      run.exitCode = sc::Program::run({"--headless", "--autoplay", "--seconds", std::to_string(seconds), "--save-dir",
-                                       (folder.path() / saveFolder).string()},
-                                      out, errors);
+      std::vector<std::string> arguments{"--headless", "--autoplay", "--seconds", std::to_string(seconds), "--save-dir",
+                                         (folder.path() / saveFolder).string()};
+      if (!services.empty()) arguments.insert(arguments.end(), {"--services", services});
+      run.exitCode = sc::Program::run(arguments, out, errors);
       run.log = log.lines();
     }
     run.prefs = storeOf(saveFolder);
@@ -123,6 +125,23 @@ TEST_F(AutoplayScenarioTest, TenMinutesOfPlayWinLevelsInTurnAndAnswerBothOffers)
   EXPECT_TRUE(run.logs("Autoplay: level-complete offer answered: skipped"));
   EXPECT_TRUE(run.logs("Autoplay: out-of-energy panel answered: "));
   EXPECT_TRUE(run.logs("Autoplay: bought "));
+}
+
+// With the saga map every level after the tutorial is chosen on the map: the player sails to
+// each island in turn, and past each stage's arrow once its bonus level is won. Stages 3 to 7
+// and 8 to 12 are played through, and the next begun.
+TEST_F(AutoplayScenarioTest, WithTheSagaMapItSailsThroughTwoWholeStages) {
+  const AutoplayRun run =
+      play(720.0, "save", (std::filesystem::path(SHOALCAST_SOURCE_DIR) / "assets/profiles/SagaMapOn.json").string());
+  EXPECT_EQ(run.exitCode, 0);
+  expectProgressKept(run, 12);
+  for (int level = 4; level <= 12; ++level) {
+    const std::string sailed = "Autoplay: sailed to the island of level " + std::to_string(level);
+    EXPECT_NE(std::find(run.log.begin(), run.log.end(), sailed), run.log.end()) << sailed;
+  }
+  EXPECT_TRUE(run.logs("Autoplay: sailing for the next stage past level 7"));
+  EXPECT_TRUE(run.logs("Autoplay: sailing for the next stage past level 12"));
+  EXPECT_FALSE(run.logs("nothing on screen"));
 }
 
 // An hour of game time (about four minutes): the later levels loop with growing targets, and the
