@@ -116,7 +116,7 @@ won() {
   done
   "$game" prefs set CurrentStageCompletionData --text "{\"stageLevelsCompletionData\":[$records]}" --save-dir "$dir" >/dev/null
 }
-saga=assets/profiles/SagaMapOn.json
+saga=assets/services/saga-map.json
 # Level 3 won, level 4 last played: the boat waits by level 4's island, and the autoplayer sails out
 # and back in, the loading ring filling from about 3.2 s.
 for language in "${languages[@]}"; do

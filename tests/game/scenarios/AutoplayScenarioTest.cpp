@@ -132,7 +132,7 @@ TEST_F(AutoplayScenarioTest, TenMinutesOfPlayWinLevelsInTurnAndAnswerBothOffers)
 // and 8 to 12 are played through, and the next begun.
 TEST_F(AutoplayScenarioTest, WithTheSagaMapItSailsThroughTwoWholeStages) {
   const AutoplayRun run =
-      play(720.0, "save", (std::filesystem::path(SHOALCAST_SOURCE_DIR) / "assets/profiles/SagaMapOn.json").string());
+      play(720.0, "save", (std::filesystem::path(SHOALCAST_SOURCE_DIR) / "assets/services/saga-map.json").string());
   EXPECT_EQ(run.exitCode, 0);
   expectProgressKept(run, 12);
   for (int level = 4; level <= 12; ++level) {

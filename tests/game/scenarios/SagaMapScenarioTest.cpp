@@ -109,7 +109,7 @@ class SagaMapScenarioTest : public sc::test::FreshStaticState {
     options.seconds = seconds;
     options.saveDir = saveDir();
     options.assetsDir = std::filesystem::path(SHOALCAST_SOURCE_DIR) / "assets";
-    options.servicesFile = (std::filesystem::path(SHOALCAST_SOURCE_DIR) / "assets/profiles/SagaMapOn.json").string();
+    options.servicesFile = (std::filesystem::path(SHOALCAST_SOURCE_DIR) / "assets/services/saga-map.json").string();
     if (!script.empty()) options.scriptFile = folder.write("script.jsonl", script);
     MapRun run;
     sc::MapSailor hand;
