@@ -55,18 +55,25 @@ void MapLevelIsland::BuildLabel(sc::RectTransform& labels, sc::Camera* camera) {
   _completedIcon = done.gameObject();
 }
 
+void MapLevelIsland::OnCreate() {
+  listen(Kestrel::Distribution::Localization::languageChanged, [this] { writeText(); });
+}
+
 void MapLevelIsland::Init(int levelNumber, bool isOnCurrentStage, bool isCompleted, bool isBonusLevel) {
   LevelNumber = levelNumber;
   IsBonusLevel = isBonusLevel;
   isCompleted_ = isCompleted;
-  if (sc::Text* text = _levelText.get()) {
-    text->setText(isBonusLevel ? Kestrel::Distribution::Localization::GetTranslation(
-                                     Kestrel::Distribution::LocKeys::BonusLevel)
-                               : UI::LevelTitle::Caption(levelNumber));
-    if (isBonusLevel)
-      if (auto* panel = text->transform().parent()->gameObject().getComponent<sc::Image>()) panel->setColor(kBonusFill);
-  }
+  writeText();
+  if (sc::Text* text = _levelText.get(); text && isBonusLevel)
+    if (auto* panel = text->transform().parent()->gameObject().getComponent<sc::Image>()) panel->setColor(kBonusFill);
   show(!isOnCurrentStage, isOnCurrentStage && isCompleted, isOnCurrentStage && !isCompleted);
+}
+
+void MapLevelIsland::writeText() {
+  if (sc::Text* text = _levelText.get())
+    text->setText(IsBonusLevel ? Kestrel::Distribution::Localization::GetTranslation(
+                                     Kestrel::Distribution::LocKeys::BonusLevel)
+                               : UI::LevelTitle::Caption(LevelNumber));
 }
 
 void MapLevelIsland::MarkAsCompleted() {

@@ -42,8 +42,12 @@ class MapLevelIsland : public sc::Behaviour {
   // The tag lives on the map's canvas: whoever removes the island removes its tag first.
   void DestroyLabel();
 
+ protected:
+  void OnCreate() override;
+
  private:
   void show(bool locked, bool completed, bool text);
+  void writeText();
 
   bool isCompleted_ = false;
   bool isLocked_ = false;

@@ -334,10 +334,18 @@ sc::GameObject& buildMap(sc::World& world, sc::Transform* parent) {
   sc::RectTransform& canvas = buildCanvas(world, root.transform(), map);
   buildBoat(world, root.transform(), map, canvas);
   buildCameras(world, root.transform(), map);
+  // Spray and sparkles thrown up round the island as it rises.
   sc::GameObject& fx = world.createObject("EmergingIslandFX", &root.transform());
-  sc::ParticleSettings sparkles = sc::art::sparkleSettings({1.0f, 0.9f, 0.5f, 1.0f}, 7);
+  fx.transform().setRotation(sc::rotationFromEuler({-90.0f, 0.0f, 0.0f}));
+  sc::ParticleSettings sparkles = sc::art::sparkleSettings({0.9f, 0.97f, 1.0f, 1.0f}, 7);
   sparkles.playOnAwake = false;
   sparkles.looping = true;
+  sparkles.emissionRate = 60.0f;
+  sparkles.startSize = {0.25f, 0.6f};
+  sparkles.startSpeed = {3.0f, 7.0f};
+  sparkles.startLifetime = {0.8f, 1.6f};
+  sparkles.spreadAngle = 55.0f;
+  sparkles.gravityScale = 0.8f;
   fx.addComponent<sc::ParticleEffect>(sparkles);
   map._emergingIslandFX = fx.getComponent<sc::ParticleEffect>();
   return root;

@@ -12,6 +12,7 @@
 #include "engine/storage/FieldReader.h"
 #include "flock/FishFlockController.h"
 #include "flock/FlockGfxProfile.h"
+#include "map/SagaMapBuilder.h"
 
 #include <algorithm>
 #include <array>
@@ -243,8 +244,15 @@ void LevelTemplates::Register(sc::World& world, const sc::AssetDatabase& assets)
 }
 
 void validateLevelTemplates(const sc::AssetDatabase& assets, std::vector<sc::AssetProblem>& problems) {
-  for (const std::string& name : assets.names(LevelTemplates::kLevelKind))
-    checkFlocks(assets, name, readLevel(assets, name, problems).flocks, problems);
+  const std::vector<std::string> islands = mapIslandTemplateNames();
+  for (const std::string& name : assets.names(LevelTemplates::kLevelKind)) {
+    const LevelLayout level = readLevel(assets, name, problems);
+    checkFlocks(assets, name, level.flocks, problems);
+    if (!level.mapIslandTemplate.empty() &&
+        std::find(islands.begin(), islands.end(), level.mapIslandTemplate) == islands.end())
+      problems.push_back({assets.fileOf(name), "mapIslandTemplate",
+                          "'" + level.mapIslandTemplate + "' is no island of the saga map"});
+  }
   if (!assets.has(FlockPathsData::kAssetName)) return;
   const FlockPathsData paths = FlockPathsData::Load(assets, problems);
   for (std::size_t i = 0; i < paths.FlockPaths.size(); ++i)

@@ -61,7 +61,7 @@ class LevelTemplates {
 
 // `shoalcast validate`: every level reads cleanly and offers at most eighteen targets, with one
 // scale per fish position; every placement names a school profile or a rubbish template; the
-// flock paths of generated levels name levels.
+// flock paths of generated levels name levels; the island a level names for the saga map exists.
 void validateLevelTemplates(const sc::AssetDatabase& assets, std::vector<sc::AssetProblem>& problems);
 
 }  // namespace Brindle::Gameplay

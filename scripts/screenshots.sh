@@ -129,4 +129,4 @@ for language in "${languages[@]}"; do
   seed Level_UI_No=7 LastPlayedLevel=6 NET_UPGRADE=1 "$save_dir/saga-bonus-$language"
   won 3 4 5 6 "$save_dir/saga-bonus-$language"
 done
-shoot saga-bonus 6 "300 saga-bonus-rising" --services "$saga"
+shoot saga-bonus 6 "250 saga-bonus-rising" --services "$saga"

@@ -358,7 +358,8 @@ TEST_F(LevelPlacementTest, ValidationNamesUnknownTemplatesBadPlacementsAndTooMan
     many += std::string(i ? "," : "") + R"({"school": ")" + school + R"("})";
   }
   folder.write("levels/Crowded.json", R"({"flocks": [)" + many + "]}");
-  folder.write("levels/Broken.json", R"({"flocks": [{"school": "Nowhere"}, {"school": "Pond", "area": [1]}],
+  folder.write("levels/Broken.json", R"({"mapIslandTemplate": "Island_Atlantis",
+    "flocks": [{"school": "Nowhere"}, {"school": "Pond", "area": [1]}],
     "rubbish": [{"template": "Rubbish_Sofa"}, {"template": "Rubbish_Can", "count": -1, "colour": 1}]})");
   std::multiset<std::string> found;
   for (const sc::AssetProblem& problem : load()) found.insert(problem.file + " | " + problem.field + " | " + problem.message);
@@ -374,6 +375,8 @@ TEST_F(LevelPlacementTest, ValidationNamesUnknownTemplatesBadPlacementsAndTooMan
   EXPECT_TRUE(has("Broken", "count"));
   EXPECT_TRUE(has("Broken", "colour"));
   EXPECT_FALSE(has("Broken", "rubbish[1] |")) << "Rubbish_Can exists";
+  EXPECT_TRUE(has("Broken", "mapIslandTemplate | 'Island_Atlantis' is no island of the saga map"));
+  EXPECT_FALSE(has("Crowded", "mapIslandTemplate")) << "a level may name no island";
 
   sc::log::Capture log;
   sc::GameObject* broken = world.instantiate("Broken");
