@@ -16,6 +16,7 @@
 #include "engine/render/ComputeBuffer.h"
 #include "engine/render/RenderSystem.h"
 #include "flock/FishFlockController.h"
+#include "flock/FlockKernelGrid.h"
 #include "flock/FlockKernelReference.h"
 #include "flock/FlockKernelSource.h"
 #include "flock/SchoolState.h"
@@ -157,7 +158,13 @@ void BM_SteeringThroughTheKernel(benchmark::State& state) {
   kernel.setBuffer("collisionBuffer", collisionBuffer);
   kernel.setBuffer("predatorsBuffer", predatorsBuffer);
   kernel.setBuffer("fishBuffer", fishBuffer);
+  // The school files its fish for the GPU before every dispatch, from the records it read back.
+  FlockKernelGrid grid;
+  std::vector<sc::Vec3> positions(records.size());
   for (auto _ : state) {
+    for (std::size_t i = 0; i < records.size(); ++i)
+      positions[i] = {records[i].position[0], records[i].position[1], records[i].position[2]};
+    grid.bind(PositionSpan(positions), radiusOf(state), kernel);
     fishBuffer->setData(records);
     kernel.dispatch(count / FishFlockController::GROUP_SIZE + 1);
     fishBuffer->getData(std::span<GpuFish>(records));

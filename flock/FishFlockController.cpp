@@ -11,6 +11,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/RenderSystem.h"
 #include "flock/FlockKernelReference.h"
+#include "flock/PositionSpan.h"
 #include "flock/FlockKernelSource.h"
 #include "flock/ThreadManager.h"
 
@@ -361,6 +362,10 @@ void FishFlockController::RunGpuStep(float dt) {
   kernel_->setFloat("timeMultiplier", 1.0f);
   if (!collisionBuffer_) UploadCollisions();
   if (!predatorsBuffer_) UploadPredators();
+  if (!usesKernelReference_) {
+    std::lock_guard<std::mutex> guard(state_->lock);
+    kernelGrid_.bind(PositionSpan(state_->fishes, &FishData::position), _neighbourDistance, *kernel_);
+  }
   kernel_->setBuffer("fishBuffer", fishBuffer_);
   kernel_->setBuffer("collisionBuffer", collisionBuffer_);
   if (predatorsBuffer_) kernel_->setBuffer("predatorsBuffer", predatorsBuffer_);

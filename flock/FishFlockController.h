@@ -19,6 +19,7 @@
 #include "engine/render/MaterialProperties.h"
 #include "flock/FishData.h"
 #include "flock/FlockGfxProfile.h"
+#include "flock/FlockKernelGrid.h"
 #include "flock/FlockModes.h"
 #include "flock/FlockPredator.h"
 #include "flock/SchoolState.h"
@@ -139,6 +140,8 @@ class FishFlockController : public sc::Behaviour {
   std::shared_ptr<sc::ComputeBuffer> predatorsBuffer_;
   std::shared_ptr<sc::ComputeBuffer> drawArgsBuffer_;
   std::unique_ptr<sc::ComputeKernel> kernel_;
+  // The GPU kernel's neighbour table, filed before each dispatch (its CPU copy has a grid of its own).
+  FlockKernelGrid kernelGrid_;
   int kernelHandle_ = -1;
   bool usesKernelReference_ = false;
   sc::MaterialProperties props_;

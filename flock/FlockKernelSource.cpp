@@ -19,6 +19,11 @@ layout(local_size_x = 256) in;
 layout(std430) buffer fishBuffer { float fishes[]; };
 layout(std430) buffer collisionBuffer { float collisions[]; };
 layout(std430) buffer predatorsBuffer { float predators[]; };
+// The neighbour table filed before the dispatch: each bucket's fish, ascending, at
+// cellFish[cellStart[b]] up to cellFish[cellStart[b + 1]].
+struct FiledFish { vec3 position; int index; };
+layout(std430) readonly buffer cellStartBuffer { uint cellStart[]; };
+layout(std430) readonly buffer cellFishBuffer { FiledFish cellFish[]; };
 
 uniform int movementMode;
 uniform float deltaTime;
@@ -33,10 +38,21 @@ uniform int predatorsCount;
 uniform float lookAheadSteps;
 uniform float depthOffset;
 uniform float timeMultiplier;
+uniform float cellsPerUnit;
+uniform int bucketMask;
+// 0 when the fish are so close that scanning them in order finds four soonest; else the index
+// below which the first round of the walk over the cells looks.
+uniform int firstBound;
 
 vec3 fishVec(uint fish, uint field) {
   uint base = fish * 10u + field;
   return vec3(fishes[base], fishes[base + 1u], fishes[base + 2u]);
+}
+
+uint bucketOf(int x, int y, int z) {
+  uint row = uint(y) * 0x9E3779B1u ^ uint(z) * 0x85EBCA77u;
+  row ^= row >> 15u;
+  return (row + uint(x)) & uint(bucketMask);
 }
 
 vec3 safeNormalize(vec3 v) {
@@ -70,19 +86,64 @@ void main() {
     }
   }
 
-  int count = 1;
+  // The four lowest-indexed fish within the radius, ascending: scanned in order, or looked up in
+  // the cells, which are over twice the radius wide, so along each axis the four stand in this
+  // fish's cell or the neighbour on the nearer side.
+  int nearest[4] = int[4](0, 0, 0, 0);
+  int found = 0;
+  if (firstBound == 0) {
+    for (int j = 0; j < fishesCount && found < 4; ++j)
+      if (j != int(id) && length(p - fishVec(uint(j), 0u)) < neighbourDistance) nearest[found++] = j;
+  } else {
+    ivec3 low;
+    for (int axis = 0; axis < 3; ++axis) {
+      float at = clamp(p[axis] * cellsPerUnit, -1.0e9, 1.0e9);
+      float cell = floor(at);
+      low[axis] = int(cell) - (at - cell < 0.5 ? 1 : 0);
+    }
+    // Walked in rounds over the indices below a doubling bound, so the lowest are met first and
+    // the walk stops soon after it has four however many fish share the cells.
+    uint next[8];
+    uint end[8];
+    for (int c = 0; c < 8; ++c) {
+      uint bucket = bucketOf(low.x + (c & 1), low.y + ((c >> 1) & 1), low.z + (c >> 2));
+      next[c] = cellStart[bucket];
+      end[c] = cellStart[bucket + 1u];
+    }
+    for (int bound = firstBound;; bound *= 2) {
+      for (int c = 0; c < 8; ++c) {
+        for (; next[c] < end[c]; ++next[c]) {
+          int j = cellFish[next[c]].index;
+          if (j >= bound) break;
+          if (found == 4 && j >= nearest[3]) {
+            next[c] = end[c];
+            break;
+          }
+          if (j == int(id) || length(p - cellFish[next[c]].position) >= neighbourDistance) continue;
+          // Cells that share a bucket list the same fish: each is taken once.
+          bool taken = false;
+          for (int n = 0; n < found; ++n) taken = taken || nearest[n] == j;
+          if (taken) continue;
+          int slot = found < 4 ? found++ : 3;
+          for (; slot > 0 && nearest[slot - 1] > j; --slot) nearest[slot] = nearest[slot - 1];
+          nearest[slot] = j;
+        }
+      }
+      if (found == 4 || bound >= fishesCount) break;
+    }
+  }
+
+  int count = found + 1;
   vec3 alignment = vec3(0.0);
   vec3 cohesion = target.xyz;
   vec3 separation = vec3(0.0);
-  for (uint j = 0u; j < uint(fishesCount); ++j) {
-    if (j == id) continue;
+  for (int n = 0; n < found; ++n) {
+    uint j = uint(nearest[n]);
     vec3 away = p - fishVec(j, 0u);
     float e = length(away);
-    if (e >= neighbourDistance) continue;
     alignment += fishVec(j, 3u);
     cohesion += fishVec(j, 0u);
     if (e > 0.0) separation += away * clamp(1.0 - e / neighbourRadius, 0.0, 1.0) / e;
-    if (++count > 4) break;
   }
 
   vec3 desired = alignment / float(count) + separation + safeNormalize(cohesion / float(count) - p) + avoidance;

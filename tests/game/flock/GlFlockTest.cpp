@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSystem.h"
+#include "flock/FlockKernelGrid.h"
 #include "flock/FlockKernelReference.h"
 #include "flock/FlockKernelSource.h"
 
@@ -135,8 +136,15 @@ std::vector<GpuFish> runKernel(sc::ComputeKernel& kernel, const std::vector<GpuF
   kernel.setBuffer("fishBuffer", fishes);
   kernel.setBuffer("collisionBuffer", obstacles);
   kernel.setBuffer("predatorsBuffer", hunters);
-  for (int step = 0; step < 3; ++step)
+  // Filed before every step from where the fish stand, as a school does.
+  FlockKernelGrid grid;
+  for (int step = 0; step < 3; ++step) {
+    std::vector<sc::Vec3> positions;
+    for (const GpuFish& fish : fishes->data<GpuFish>())
+      positions.emplace_back(fish.position[0], fish.position[1], fish.position[2]);
+    grid.bind(PositionSpan(positions), 2.0f, kernel);
     EXPECT_TRUE(kernel.dispatch(static_cast<int>(records.size()) / FishFlockController::GROUP_SIZE + 1));
+  }
   return fishes->data<GpuFish>();
 }
 
