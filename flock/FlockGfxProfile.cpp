@@ -45,7 +45,7 @@ std::shared_ptr<FlockGfxProfile> FlockGfxProfile::Load(const sc::AssetDatabase& 
   if (color.size() >= 3)
     fishLook.colors = sc::art::FishColors::fromMain({color[0], color[1], color[2], color.size() > 3 ? color[3] : 1.0f});
   look.reportUnreadFields();
-  profile->mesh = std::make_shared<sc::Mesh>(sc::art::buildFishMesh(fishLook));
+  profile->mesh = std::make_shared<sc::Mesh>(sc::art::buildSchoolFishMesh(fishLook));
   profile->material = std::make_shared<sc::Material>(std::string(kInstancedShader), profile->assetName);
 
   for (sc::FieldReader& type : asset.objects("fishDatas")) {

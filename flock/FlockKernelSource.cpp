@@ -169,15 +169,18 @@ void main() {
 }
 )";
 
-// Turns the mesh (one unit long, facing +z) to swim along the fish's heading, at its scale.
+// Turns the mesh (one unit long, facing +z) to swim along the fish's heading, at its scale. The
+// fish record comes streamed per instance in 16-byte pieces: position and heading x, heading y and
+// z with speed and turning, then the animation phase and scale.
 constexpr std::string_view kFishPlacement = R"(
-layout(std430, binding = 0) buffer FishInstances { float fishData[]; };
+layout(location = 4) in vec4 aInstance0;
+layout(location = 5) in vec4 aInstance1;
+layout(location = 6) in vec4 aInstance2;
 
 void placeInstance(uint index, inout vec3 position, inout vec3 normal, inout vec4 color) {
-  uint base = index * 10u;
-  vec3 at = vec3(fishData[base], fishData[base + 1u], fishData[base + 2u]);
-  vec3 heading = vec3(fishData[base + 3u], fishData[base + 4u], fishData[base + 5u]);
-  float scale = fishData[base + 9u];
+  vec3 at = aInstance0.xyz;
+  vec3 heading = vec3(aInstance0.w, aInstance1.xy);
+  float scale = aInstance2.y;
   vec3 forward = length(heading) > 1e-5 ? normalize(heading) : vec3(0.0, 0.0, 1.0);
   vec3 right = cross(vec3(0.0, 1.0, 0.0), forward);
   right = length(right) > 1e-5 ? normalize(right) : vec3(1.0, 0.0, 0.0);

@@ -69,27 +69,44 @@ std::string_view fishShapeName(FishShape shape) {
   return "Slim";
 }
 
+namespace {
+
+constexpr float kNose = 0.5f;
+
+// The body from tail root to nose in `sections` rings of `around` sides, and the tail fin.
+void addBodyAndTail(MeshBuilder& builder, const FishLook& look, const Proportions& p, int sections, int around) {
+  std::vector<LoftSection> rings;
+  for (int i = 0; i <= sections; ++i) {
+    const float along = static_cast<float>(i) / static_cast<float>(sections);
+    const float z = lerp(p.tailRoot, kNose, along);
+    const float f = i == sections ? 0.0f : fullness(along, p.fullest);
+    // The belly sags a little more than the back rises.
+    rings.push_back({z, {0.0f, -0.1f * p.halfHeight * f}, {p.halfWidth * f, p.halfHeight * f}});
+  }
+  builder.addLoft(rings, around, bodyTint(look, p));
+  // The tail stands in the body's vertical plane; its outline runs backwards (+x) and up (+y).
+  const float fin = std::max(0.012f, p.halfWidth * 0.25f);
+  const float t = p.tailSize;
+  const std::vector<Vec2> tail{{-0.02f, 0.0f}, {t * 0.9f, t * 0.75f}, {t * 0.65f, 0.0f}, {t * 0.9f, -t * 0.75f}};
+  builder.addSlab(tail, fin, look.colors.fin, place({0.0f, 0.0f, p.tailRoot + 0.02f}) * place(Vec3(0.0f), {0.0f, 90.0f, 0.0f}));
+}
+
+}  // namespace
+
+Mesh buildSchoolFishMesh(const FishLook& look) {
+  MeshBuilder builder;
+  addBodyAndTail(builder, look, proportionsOf(look.shape), 4, 6);
+  return builder.build("SchoolFish" + std::string(fishShapeName(look.shape)));
+}
+
 Mesh buildFishMesh(const FishLook& look) {
   const Proportions p = proportionsOf(look.shape);
   MeshBuilder builder;
-  const float nose = 0.5f;
-  std::vector<LoftSection> sections;
-  constexpr int kSections = 9;
-  for (int i = 0; i <= kSections; ++i) {
-    const float along = static_cast<float>(i) / static_cast<float>(kSections);
-    const float z = lerp(p.tailRoot, nose, along);
-    const float f = i == kSections ? 0.0f : fullness(along, p.fullest);
-    // The belly sags a little more than the back rises.
-    sections.push_back({z, {0.0f, -0.1f * p.halfHeight * f}, {p.halfWidth * f, p.halfHeight * f}});
-  }
-  builder.addLoft(sections, 10, bodyTint(look, p));
+  addBodyAndTail(builder, look, p, 9, 10);
 
   // Fins stand in the body's vertical plane; their outlines run backwards (+x) and up (+y).
   const Mat4 alongBody = place(Vec3(0.0f), {0.0f, 90.0f, 0.0f});
   const float fin = std::max(0.012f, p.halfWidth * 0.25f);
-  const float t = p.tailSize;
-  const std::vector<Vec2> tail{{-0.02f, 0.0f}, {t * 0.9f, t * 0.75f}, {t * 0.65f, 0.0f}, {t * 0.9f, -t * 0.75f}};
-  builder.addSlab(tail, fin, look.colors.fin, place({0.0f, 0.0f, p.tailRoot + 0.02f}) * alongBody);
   const float d = p.dorsalSize;
   const std::vector<Vec2> dorsal{{-d * 0.4f, 0.0f}, {d * 0.9f, d * 0.9f}, {d * 1.3f, 0.0f}};
   builder.addSlab(dorsal, fin, look.colors.fin, place({0.0f, p.halfHeight * 0.8f, 0.05f}) * alongBody);
@@ -102,7 +119,7 @@ Mesh buildFishMesh(const FishLook& look) {
                     place({mirror * p.halfWidth * 0.85f, -p.halfHeight * 0.25f, 0.2f}, {0.0f, 90.0f - mirror * 35.0f, 0.0f}));
 
   const float eye = std::max(0.022f, p.halfHeight * 0.16f);
-  const float eyeZ = lerp(p.tailRoot, nose, 0.84f);
+  const float eyeZ = lerp(p.tailRoot, kNose, 0.84f);
   const float eyeX = p.halfWidth * fullness(0.84f, p.fullest) * 0.8f;
   for (const float mirror : {-1.0f, 1.0f}) {
     builder.addSphere(eye, 6, 4, Color::white(), place({mirror * eyeX, p.halfHeight * 0.2f, eyeZ}));

@@ -33,5 +33,8 @@ inline constexpr FishShape kFishShapes[] = {FishShape::Slim, FishShape::Round, F
 
 std::string_view fishShapeName(FishShape shape);
 Mesh buildFishMesh(const FishLook& look);
+// The same fish for schools drawn by the thousand, where it stands a few pixels long: the body in
+// four rings of six sides and the tail fin, about a sixth of the triangles.
+Mesh buildSchoolFishMesh(const FishLook& look);
 
 }  // namespace sc::art

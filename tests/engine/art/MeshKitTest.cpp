@@ -43,6 +43,9 @@ std::vector<MeshCase> meshCases() {
   for (const FishShape shape : kFishShapes)
     cases.push_back({"Fish" + std::string(fishShapeName(shape)), [shape] { return buildFishMesh(shaped(shape)); }, 0.85f, 1.05f,
                      Rests::Centred});
+  for (const FishShape shape : kFishShapes)
+    cases.push_back({"SchoolFish" + std::string(fishShapeName(shape)), [shape] { return buildSchoolFishMesh(shaped(shape)); },
+                     0.85f, 1.05f, Rests::Centred});
   for (const RubbishKind kind : kRubbishKinds)
     cases.push_back({std::string(rubbishName(kind)), [kind] { return buildRubbishMesh(kind); }, 0.2f, 0.7f, Rests::Centred});
   for (const TableKind kind : kTableKinds)
