@@ -1,9 +1,12 @@
 // Frame time of the GL renderer at the game's 540x960, offscreen on whatever GL the machine
 // offers (llvmpipe in CI): a school of 5,000 fish drawn as one instanced draw (arguments: fish,
-// shadows on, segments round the fish mesh), and a level-like scene whose 200 fish are objects
-// of their own (arguments: fish, shadows on). Each frame waits for the GPU, so the time is the
-// whole frame's.
+// shadows on, segments round the fish mesh), the same school as a school draws it (its own
+// 40-byte fish records, placement and school fish mesh; arguments: fish, shadows on, the school
+// casting shadows), and a level-like scene whose 200 fish are objects of their own (arguments:
+// fish, shadows on). Shadows on and off are the game's quality setting. Each frame waits for the
+// GPU, so the time is the whole frame's.
 
+#include "engine/art/FishBody.h"
 #include "engine/core/World.h"
 #include "engine/gl/GlBackend.h"
 #include "engine/gl/OffscreenGlContext.h"
@@ -15,11 +18,16 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "flock/FishData.h"
+#include "flock/FlockGfxProfile.h"
+#include "flock/FlockKernelSource.h"
 
 #include <benchmark/benchmark.h>
 #include <glm/ext/matrix_transform.hpp>
 
+#include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -120,6 +128,43 @@ BENCHMARK(BM_InstancedSchool)
     ->Args({5000, 1, 6})
     ->Args({5000, 0, 12})
     ->Args({5000, 1, 12})
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SchoolAsTheGameDrawsIt(benchmark::State& state) {
+  RenderedWorld scene(state, state.range(1) != 0);
+  if (!scene.ready()) return;
+  FishFlock::FlockKernelSource::Register(scene.world());
+  const int count = static_cast<int>(state.range(0));
+  sc::RandomSource random(7);
+  std::vector<FishFlock::GpuFish> records;
+  for (int i = 0; i < count; ++i) {
+    FishFlock::FishData fish;
+    fish.position = inShoal(random);
+    const float heading = random.range(0.0f, 6.2832f);
+    fish.velocity = {std::sin(heading), 0.0f, std::cos(heading)};
+    fish.scale = random.range(0.4f, 0.8f);
+    records.push_back(FishFlock::GpuFish::from(fish));
+  }
+  auto buffer = std::make_shared<sc::ComputeBuffer>(count, static_cast<int>(sizeof(FishFlock::GpuFish)));
+  buffer->setData(records);
+  const sc::Mesh mesh = sc::art::buildSchoolFishMesh({});
+  state.counters["triangles"] = static_cast<double>(mesh.indices().size() / 3);
+  sc::IndirectInstancedDraw school;
+  school.mesh = std::make_shared<sc::Mesh>(mesh);
+  school.material = std::make_shared<sc::Material>(std::string(FishFlock::FlockGfxProfile::kInstancedShader), "School");
+  school.instances = buffer;
+  school.instanceCount = count;
+  school.bounds = {sc::Vec3(0.0f), sc::Vec3(500.0f)};
+  school.castsShadows = state.range(2) != 0;
+  for (auto _ : state) {
+    scene.render().drawInstancedIndirect(school);
+    scene.frame();
+  }
+}
+BENCHMARK(BM_SchoolAsTheGameDrawsIt)
+    ->Args({5000, 0, 0})
+    ->Args({5000, 1, 0})
+    ->Args({5000, 1, 1})
     ->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ObjectFishLevel(benchmark::State& state) {
