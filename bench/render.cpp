@@ -79,20 +79,39 @@ class RenderedWorld {
                                         colored({0.1f, 0.4f, 0.6f}))
         .setCastsShadows(false);
   }
-  ~RenderedWorld() { world_.reset(); }
+  ~RenderedWorld() {
+    if (world_) glDeleteQueries(1, &fragmentQuery_);
+    world_.reset();
+  }
 
   bool ready() const { return world_ != nullptr; }
   sc::World& world() { return *world_; }
   sc::RenderSystem& render() { return world_->system<sc::RenderSystem>(); }
 
   void frame() {
+    if (!fragmentQuery_) glGenQueries(1, &fragmentQuery_);
+    glBeginQuery(GL_FRAGMENT_SHADER_INVOCATIONS, fragmentQuery_);
     world_->step(1.0f / 60.0f);
+    glEndQuery(GL_FRAGMENT_SHADER_INVOCATIONS);
     glFinish();
+    GLuint64 fragments = 0;
+    glGetQueryObjectui64v(fragmentQuery_, GL_QUERY_RESULT, &fragments);
+    fragments_ += static_cast<double>(fragments);
+    ++frames_;
+  }
+
+  // Fragment-shader runs per frame as a share of the screen: what overdraw costs, whatever the
+  // machine's load.
+  void reportOverdraw(benchmark::State& state) const {
+    if (frames_ > 0) state.counters["overdraw"] = fragments_ / frames_ / (kWidth * kHeight);
   }
 
  private:
   std::unique_ptr<sc::OffscreenGlContext> context_;
   std::unique_ptr<sc::World> world_;
+  GLuint fragmentQuery_ = 0;
+  double fragments_ = 0.0;
+  int frames_ = 0;
 };
 
 sc::Vec3 inShoal(sc::RandomSource& random) {
@@ -122,6 +141,7 @@ void BM_InstancedSchool(benchmark::State& state) {
     scene.render().drawInstancedIndirect(school);
     scene.frame();
   }
+  scene.reportOverdraw(state);
 }
 BENCHMARK(BM_InstancedSchool)
     ->Args({5000, 0, 6})
@@ -160,6 +180,7 @@ void BM_SchoolAsTheGameDrawsIt(benchmark::State& state) {
     scene.render().drawInstancedIndirect(school);
     scene.frame();
   }
+  scene.reportOverdraw(state);
 }
 BENCHMARK(BM_SchoolAsTheGameDrawsIt)
     ->Args({5000, 0, 0})
@@ -189,6 +210,7 @@ void BM_ObjectFishLevel(benchmark::State& state) {
     prop.addComponent<sc::MeshRenderer>(box, colored({0.5f, 0.4f, 0.3f}));
   }
   for (auto _ : state) scene.frame();
+  scene.reportOverdraw(state);
 }
 BENCHMARK(BM_ObjectFishLevel)->Args({200, 1})->Args({200, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
 
