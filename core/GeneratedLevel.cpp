@@ -43,6 +43,7 @@ void GeneratedLevel::Init(int levelIndex) {
   const std::string path = GetFlockPath(levelIndex);
   if (path.empty()) return;
   flockPath_ = world().instantiate(path, &transform());
+  if (flockPath_ && m_StockFlockPath) m_StockFlockPath(*flockPath_);
 }
 
 std::string GeneratedLevel::GetFlockPath(int maxExclusive) const {

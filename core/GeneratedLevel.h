@@ -8,6 +8,7 @@
 #include "engine/storage/AssetDatabase.h"
 #include "engine/storage/AssetProblem.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,8 @@ struct FlockPathsData {
 class GeneratedLevel : public sc::Behaviour {
  public:
   FlockPathsData m_FlockPaths;
+  // Stocks the schools of the flock path just built (handed over by the level templates).
+  std::function<void(sc::GameObject& flockPath)> m_StockFlockPath;
 
   // The place instantiated for this level (the type is spelt out: this member hides its name).
   Brindle::Gameplay::Zoning* Zoning() const;

@@ -59,6 +59,9 @@ CatchBook::Verdict CatchBook::judge(bool bonus, bool netOut, bool energyForAThro
     }
     if (everCaught && caught->second >= record.amount) verdict.unlocked.push_back(position);
   }
+  // A level that asks for nothing cannot be won by pulling in an empty net: it plays on until
+  // its energy is spent.
+  if (AsksForNothing()) verdict.anyOpen = true;
   if (!verdict.anyOpen)
     verdict.outcome = Outcome::Won;
   else if (netOut || energyForAThrow)
@@ -66,6 +69,11 @@ CatchBook::Verdict CatchBook::judge(bool bonus, bool netOut, bool energyForAThro
   else
     verdict.outcome = bonus ? Outcome::BonusOver : Outcome::Failed;
   return verdict;
+}
+
+bool CatchBook::AsksForNothing() const {
+  return std::none_of(targets_.entries().begin(), targets_.entries().end(),
+                      [](const auto& entry) { return !entry.second.isLocked; });
 }
 
 }  // namespace Brindle::Gameplay

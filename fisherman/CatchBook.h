@@ -26,8 +26,8 @@ class CatchBook {
 
   enum class Outcome {
     GoOn,       // a target is open and another throw is possible, or a net still out will decide
-    Won,        // every target met, or the level has none
-    Failed,     // a target is open and the energy buys no other throw
+    Won,        // every target met (a level needs one it can ask for: see AsksForNothing)
+    Failed,     // a target is open, or the level asks for nothing, and the energy buys no other throw
     BonusOver,  // the same on a bonus level, which completes instead
   };
 
@@ -46,6 +46,9 @@ class CatchBook {
 
   // `netOut`: another net is thrown or in the water, and its own pull will be judged.
   Verdict judge(bool bonus, bool netOut, bool energyForAThrow) const;
+  // No fish target, or only locked ones: nothing the player could catch to win. Such a level is
+  // never won (a fault of its data, reported when it loads).
+  bool AsksForNothing() const;
 
   CatchTable& targets() { return targets_; }
   const CatchTable& targets() const { return targets_; }

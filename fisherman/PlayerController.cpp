@@ -506,6 +506,8 @@ void PlayerController::ListenLevelLoaded(int) {
   if (sc::Animator* animator = _animator.get()) animator->setBool("LevelCompleted", false);
   winCheck_.kill();
   BuildTargets(levelTargetSources());
+  if (GameController::ThisLevel() && catchBook_.AsksForNothing())
+    sc::log::warn("warning: the level asks for no fish it can be won by; it plays on until the energy is spent");
   energy_.refill();
   raiseEnergyFraction(energy_.fraction(), false);
   isBlockedInput = false;

@@ -12,6 +12,8 @@
 #include "engine/storage/FieldReader.h"
 #include "flock/FishFlockController.h"
 #include "flock/FlockGfxProfile.h"
+#include "flock/FlockPath.h"
+#include "flock/FlockPathController.h"
 #include "map/SagaMapBuilder.h"
 
 #include <algorithm>
@@ -123,8 +125,23 @@ FishFlock::FishFlockController* placeFlock(sc::World& world, sc::Transform& leve
   return school;
 }
 
-void registerLevel(sc::World& world, const std::string& name, std::shared_ptr<const LevelLayout> layout) {
-  world.templates().add(name, [name, layout](sc::World& w, sc::Transform* parent) -> sc::GameObject& {
+// The school swims round its points: they are children of the level, so they travel with it.
+void addFlockPath(sc::World& world, sc::Transform& levelRoot, FishFlock::FishFlockController& school,
+                  const LevelTemplates::FlockPlacement& placement) {
+  sc::GameObject& path = world.createObject(school.gameObject().name() + "Path", &levelRoot);
+  auto& controller = path.addComponent<FishFlock::FlockPathController>();
+  controller.flockTranform = school.transform();
+  controller.onePointMoveDuration = placement.onePointMoveDuration;
+  for (std::size_t i = 0; i < placement.path.size(); ++i) {
+    sc::GameObject& point = world.createObject("PathPoint" + std::to_string(i), &path.transform());
+    point.transform().setLocalPosition(placement.path[i]);
+    controller.pathPoints.emplace_back(point.transform());
+  }
+}
+
+void registerLevel(sc::World& world, const std::string& name, std::shared_ptr<const LevelLayout> layout,
+                   bool isFlockPath) {
+  world.templates().add(name, [name, layout, isFlockPath](sc::World& w, sc::Transform* parent) -> sc::GameObject& {
     sc::GameObject& root = w.createObject(name, parent);
     LevelData& data = root.addComponent<LevelData>();
     data.isBonus = layout->isBonus;
@@ -138,9 +155,13 @@ void registerLevel(sc::World& world, const std::string& name, std::shared_ptr<co
       magnet.transform().setLocalPosition(*layout->magnetSpawnPoint);
       data.magnetSpawnPoint = magnet.transform();
     }
-    for (const LevelTemplates::FlockPlacement& placement : layout->flocks)
-      if (FishFlock::FishFlockController* school = placeFlock(w, root.transform(), placement))
-        data.FishFlockControllers.emplace_back(school);
+    for (const LevelTemplates::FlockPlacement& placement : layout->flocks) {
+      FishFlock::FishFlockController* school = placeFlock(w, root.transform(), placement);
+      if (!school) continue;
+      data.FishFlockControllers.emplace_back(school);
+      if (!placement.path.empty()) addFlockPath(w, root.transform(), *school, placement);
+    }
+    if (isFlockPath) root.addComponent<FishFlock::FlockPath>();
     return root;
   });
 }
@@ -171,7 +192,11 @@ void registerGeneratedLevel(sc::World& world, FlockPathsData flockPaths) {
   const std::string name(LevelTemplates::kGeneratedLevelTemplate);
   world.templates().add(name, [name, flockPaths](sc::World& w, sc::Transform* parent) -> sc::GameObject& {
     sc::GameObject& root = w.createObject(name, parent);
-    root.addComponent<GeneratedLevel>().m_FlockPaths = flockPaths;
+    GeneratedLevel& level = root.addComponent<GeneratedLevel>();
+    level.m_FlockPaths = flockPaths;
+    level.m_StockFlockPath = [](sc::GameObject& path) {
+      if (FishFlock::FlockPath* arrangement = path.getComponent<FishFlock::FlockPath>()) arrangement->Init();
+    };
     return root;
   });
 }
@@ -214,6 +239,10 @@ LevelTemplates::FlockPlacement LevelTemplates::ReadPlacement(sc::FieldReader& en
   placement.area = readRange(entry, "area", placement.area, problems);
   placement.area = glm::max(placement.area, sc::Vec2(0.0f));
   placement.count = entry.integer("count", placement.count, 0);
+  if (!isRubbish && entry.has("path")) {
+    placement.path = ReadPoints(entry, "path", problems);
+    placement.onePointMoveDuration = entry.number("onePointMoveDuration", placement.onePointMoveDuration, 0.01f);
+  }
   entry.reportUnreadFields();
   return placement;
 }
@@ -235,11 +264,14 @@ std::vector<std::string> LevelTemplates::FishTargetKinds(const sc::AssetDatabase
 
 void LevelTemplates::Register(sc::World& world, const sc::AssetDatabase& assets) {
   std::vector<sc::AssetProblem> problems;
+  FlockPathsData flockPaths = FlockPathsData::Load(assets, problems);
+  const std::set<std::string> arrangements(flockPaths.FlockPaths.begin(), flockPaths.FlockPaths.end());
   for (const std::string& name : assets.names(kLevelKind))
-    registerLevel(world, name, std::make_shared<const LevelLayout>(readLevel(assets, name, problems)));
+    registerLevel(world, name, std::make_shared<const LevelLayout>(readLevel(assets, name, problems)),
+                  arrangements.contains(name));
   for (const std::string& name : assets.names(ZoningData::kKind))
     registerPlace(world, ZoningData::Read(assets, name, problems));
-  registerGeneratedLevel(world, FlockPathsData::Load(assets, problems));
+  registerGeneratedLevel(world, std::move(flockPaths));
   logProblems(problems);
 }
 

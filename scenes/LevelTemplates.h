@@ -13,10 +13,13 @@
 //     ("magnetSpawnPoint", "rubbish" and a placement's "count" may be left out). A placement puts
 //     the school's centre at "position" (level space) and lets it wander over "area" (width along
 //     x, depth along z); "count" replaces the profile's number of fish. A rubbish placement is a
-//     school of that one rubbish kind. Every school lands in LevelData::FishFlockControllers in
-//     this order, fish schools first;
+//     school of that one rubbish kind. A fish placement may also give a closed "path" of points
+//     (level space) that the whole school swims round, and "onePointMoveDuration" (seconds per
+//     point, 1 when left out). Every school lands in LevelData::FishFlockControllers in this
+//     order, fish schools first;
 //   - every place of assets/zonings/ becomes the template its "prefab" names, with its props;
-//   - "GeneratedLevel", the root of the experienced-fisher variant's levels.
+//   - "GeneratedLevel", the root of the experienced-fisher variant's levels; the levels its flock
+//     paths name also carry a FlockPath, which stocks their schools when the level is generated.
 
 #include "core/LevelsScriptableObject.h"
 #include "engine/math/Types.h"
@@ -48,6 +51,8 @@ class LevelTemplates {
     sc::Vec3 position{0.0f};
     sc::Vec2 area{6.0f, 4.0f};
     int count = 0;  // 0 keeps the profile's count
+    std::vector<sc::Vec3> path;  // empty: the school stays where it is placed
+    float onePointMoveDuration = 1.0f;
   };
 
   // Faults of the data are logged.

@@ -40,9 +40,13 @@ TEST(CatchBookTest, TheVerdictAfterAPull) {
   };
   const Case cases[] = {
       {"every target met", {kind("Cod", 2), kind("Eel", 1)}, {{"Cod", 2}, {"Eel", 3}}, false, false, false, Outcome::Won, {0, 1}},
-      {"no targets at all", {}, {}, false, false, false, Outcome::Won, {}},
-      {"only a locked kind, never caught", {locked("Koi")}, {}, false, false, false, Outcome::Won, {}},
-      {"a locked kind once caught is met and told", {locked("Koi")}, {{"Koi", 1}}, false, false, false, Outcome::Won, {0}},
+      {"no targets at all: never won by an empty pull", {}, {}, false, false, true, Outcome::GoOn, {}},
+      {"no targets at all, out of energy", {}, {}, false, false, false, Outcome::Failed, {}},
+      {"only a locked kind, never caught: nothing to win by", {locked("Koi")}, {}, false, false, true, Outcome::GoOn, {}},
+      {"a locked kind beside a real target counts as met", {locked("Koi"), kind("Cod", 1)}, {{"Cod", 1}}, false, false,
+       false, Outcome::Won, {1}},
+      {"a locked kind once caught is met and told", {locked("Koi"), kind("Cod", 1)}, {{"Koi", 1}, {"Cod", 1}}, false,
+       false, false, Outcome::Won, {0, 1}},
       {"one short, energy left", {kind("Cod", 3)}, {{"Cod", 2}}, false, false, true, Outcome::GoOn, {}},
       {"one short, no energy", {kind("Cod", 3)}, {{"Cod", 2}}, false, false, false, Outcome::Failed, {}},
       {"one short, no energy, a net still out", {kind("Cod", 3)}, {{"Cod", 2}}, false, true, false, Outcome::GoOn, {}},
