@@ -73,6 +73,9 @@ std::optional<ScreenAnswerer::Choice> ScreenAnswerer::choose(World& world, const
                                            {"RubbishMissionCloseButton", "Autoplay: rubbish mission introduction closed"}}))
     return mission;
   if (Brindle::Gameplay::GameController::IsDuringGameplay()) return std::nullopt;
+  if (auto fisher = fisherProgress_.choose([&world](const char* button) { return tappable(world, button); },
+                                           report.levelNumber()))
+    return Choice{fisher->button, fisher->logLine};
   // Between levels: the track that widens the catch first, then the one that allows more throws.
   return firstTappable(world, {{"UpgradeButton_Net", "Autoplay: bought a net upgrade"},
                                {"UpgradeButton_Energy", "Autoplay: bought an energy upgrade"},
@@ -106,6 +109,7 @@ bool ScreenAnswerer::answer(World& world, const AutoPlayReport& report) {
   lastTap_ = now;
   lookingAt_.clear();
   if (std::strcmp(choice->button, kLevelCompleteVideo) == 0) videoTakenForLevel_ = report.levelNumber();
+  fisherProgress_.tapped(choice->button, report.levelNumber());
   if (std::strncmp(choice->button, kOutOfEnergyPrefix, std::strlen(kOutOfEnergyPrefix)) == 0)
     outOfEnergyAnswered_ = true;
   // The time lets a tester find the moment again in a run that repeats exactly.

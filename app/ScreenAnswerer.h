@@ -11,6 +11,7 @@
 // mission's reward and its introduction; between levels every upgrade that can be afforded, then the aquarium's next
 // button and the play button.
 
+#include "app/FisherProgressAnswers.h"
 #include "engine/math/Types.h"
 
 #include <optional>
@@ -57,6 +58,7 @@ class ScreenAnswerer {
   double offerSeenSince_ = -1.0;
   int offerLevel_ = -1;
   bool outOfEnergyAnswered_ = false;
+  FisherProgressAnswers fisherProgress_;
 };
 
 }  // namespace sc

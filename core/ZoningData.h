@@ -6,6 +6,7 @@
 // place is unlocked is saved as JSON under the asset's name followed by "SaveKey"; the place with
 // index 0 is unlocked from the start.
 
+#include "core/FisherRewardProgress.h"
 #include "engine/math/Types.h"
 #include "engine/storage/AssetDatabase.h"
 #include "engine/storage/AssetProblem.h"
@@ -16,7 +17,7 @@
 
 namespace Brindle::Gameplay {
 
-class ZoningData {
+class ZoningData : public FisherRewardProgress {
  public:
   static constexpr std::string_view kKind = "zonings";
 
@@ -43,9 +44,10 @@ class ZoningData {
   int Index = 0;
   PersistentFishData SaveInfo;
 
-  const std::string& Icon() const { return m_Icon; }
-  void Icon(std::string icon) { m_Icon = std::move(icon); }
-  static constexpr std::string_view Name() { return "New Location Discovered! New Fishes"; }
+  static constexpr std::string_view kRewardName = "New Location Discovered! New Fishes";
+  const std::string& Icon() const override { return m_Icon; }
+  void Icon(std::string icon) override { m_Icon = std::move(icon); }
+  std::string_view Name() const override { return kRewardName; }
 
   // The number of places visited, "NbPlacesVisitedKey" (1 when absent).
   static int NbPlacesVisited();
@@ -56,7 +58,7 @@ class ZoningData {
   void Load(int index);
   void Save() const;
   // The progression reward: unlocks the place and counts one more place visited.
-  void GiveReward();
+  void GiveReward() override;
 
   // Faults go to problems.
   static ZoningData Read(const sc::AssetDatabase& assets, std::string_view assetName,

@@ -46,7 +46,7 @@ void FishData::SaveInfo(const PersistentFishData& record) const {
   Brindle::Data::DataSaveManager::SavePersistentFishData(assetName, record);
 }
 
-void FishData::GiveReward() const {
+void FishData::GiveReward() {
   PersistentFishData record = SaveInfo();
   record.IsVisibleInGame = true;
   SaveInfo(record);

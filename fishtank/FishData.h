@@ -8,6 +8,7 @@
 // template, and what other parts compare. One shared instance exists per name and database
 // (Find), so species also compare by address.
 
+#include "core/FisherRewardProgress.h"
 #include "core/PersistentFishData.h"
 #include "engine/core/Event.h"
 #include "engine/math/Types.h"
@@ -22,7 +23,7 @@
 
 namespace Kestrel::FishTank {
 
-class FishData {
+class FishData : public Brindle::Gameplay::FisherRewardProgress {
  public:
   static constexpr std::string_view kKind = "species";
 
@@ -52,12 +53,13 @@ class FishData {
   PersistentFishData SaveInfo() const;
   void SaveInfo(const PersistentFishData& record) const;
 
-  const std::string& Icon() const { return m_Icon; }
-  void Icon(std::string icon) { m_Icon = std::move(icon); }
+  const std::string& Icon() const override { return m_Icon; }
+  void Icon(std::string icon) override { m_Icon = std::move(icon); }
   // The text of the unlock card when this species is a progression reward.
-  static constexpr std::string_view Name = "New Fish Discovered! Let's Fish It!";
+  static constexpr std::string_view kRewardName = "New Fish Discovered! Let's Fish It!";
+  std::string_view Name() const override { return kRewardName; }
   // The progression reward: from now on the species can appear in the fishing levels.
-  void GiveReward() const;
+  void GiveReward() override;
 
   // Faults go to problems; an unknown name gives null.
   static std::shared_ptr<FishData> Load(const sc::AssetDatabase& assets, std::string_view name,

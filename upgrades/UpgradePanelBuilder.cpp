@@ -15,6 +15,8 @@
 #include "ui/localization/LocKeys.h"
 #include "ui/localization/Translator.h"
 #include "ui/widgets/ScreenWidgets.h"
+#include "fisherman/EnergyReward.h"
+#include "upgrades/FisherProgression.h"
 #include "upgrades/FishermanUpgradeAnimation.h"
 #include "upgrades/UpgradeButtonController.h"
 #include "upgrades/UpgradeFXController.h"
@@ -49,6 +51,7 @@ constexpr std::array<TrackLook, 5> kTracks{{
 }};
 
 // The tray sits between the footer and the play button of the between-levels screen.
+constexpr std::string_view kEnergyRewardIcon = "icons/items/Energy";
 constexpr float kTrayBottom = 300.0f;
 constexpr sc::Vec2 kTraySize{1040.0f, 470.0f};
 constexpr sc::Vec2 kCardSize{240.0f, 410.0f};
@@ -265,6 +268,14 @@ void addUpgradeEffects(sc::World& world) {
   }
 }
 
+// The fisher's level rewards; the energy reward's icon is the energy track's.
+void addFisherProgression(sc::World& world) {
+  sc::GameObject& object = world.createObject("FisherProgression");
+  Gameplay::EnergyReward& energy = object.addComponent<Gameplay::EnergyReward>();
+  energy.Icon(std::string(kEnergyRewardIcon));
+  object.addComponent<Gameplay::FisherProgression>().m_EnergyReward = energy;
+}
+
 }  // namespace
 
 UpgradeUIHub& buildUpgradePanel(sc::World& world, sc::RectTransform& screensLayer) {
@@ -273,6 +284,7 @@ UpgradeUIHub& buildUpgradePanel(sc::World& world, sc::RectTransform& screensLaye
   hub.m_UiController = addPanel(screensLayer, "UpgradePanel", false);
   hub.m_UiControllerNew = addPanel(screensLayer, "UpgradePanelExperienced", true);
   addUpgradeEffects(world);
+  addFisherProgression(world);
   return hub;
 }
 

@@ -126,7 +126,7 @@ TEST_F(LevelCatalogueTest, PlacesUnlockFromTheirRecordsAndRewards) {
   EXPECT_EQ(ZoningData::NbPlacesVisited(), 2);
   EXPECT_EQ(store().getText("Place2SaveKey"), R"({"IsUnlocked":true})");
   EXPECT_EQ(controller.GetUnlockedZonings().back()->name, "Place2");
-  EXPECT_EQ(ZoningData::Name(), "New Location Discovered! New Fishes");
+  EXPECT_EQ(ZoningData().Name(), "New Location Discovered! New Fishes");
 }
 
 TEST_F(LevelCatalogueTest, PlaceScattersFiveToNineteenPropsOnItsDisc) {

@@ -190,13 +190,18 @@ TEST_F(AimAndThrowTest, AWinCheckWhileTheNextNetIsOutLeavesTheEnergyVerdictToTha
   EXPECT_EQ(completes, 0);
 }
 
-// A level with nothing to catch (as the first generated places were) is won by the check of an
-// earlier pull while the next net is being pulled. That net comes home after the level has ended:
+// A level whose one target an earlier pull met is won by that pull's check while the next net is
+// being pulled. That net comes home after the level has ended:
 // its check must neither ask for a second end-of-level interstitial nor complete the level again,
 // which would complete the next one.
 TEST_F(AimAndThrowTest, ANetPulledHomeAfterTheLevelWasWonLeavesTheLevelWonOnce) {
   GameController::_currentUILevel = 2;
-  fisherman.BuildTargets({});
+  Brindle::Gameplay::TargetSource cod;
+  cod.name = "Cod";
+  cod.targetAmount = 1;
+  cod.fishOfThisKind = 10;
+  fisherman.BuildTargets({cod});
+  fisherman.CatchedFishes()["Cod"] = 1;
   drag({270, 300}, {270, 380}, 0.3f);
   runFrames(90);
   ASSERT_TRUE(net().IsInWater());

@@ -160,7 +160,7 @@ TEST_F(WinCheckTest, TargetsOpenOrMetByCountAndLock) {
     bool complete;
   };
   const Case cases[] = {
-      {"locked and never caught", 0, true, -1, true},
+      {"locked and never caught: the level asks for nothing to win by", 0, true, -1, false},
       {"zero target never caught", 0, false, -1, false},
       {"zero target caught once", 0, false, 1, true},
       {"one short", 3, false, 2, false},

@@ -86,7 +86,7 @@ TEST_F(FishInventoryTest, RewardMakesASpeciesVisibleInGame) {
   regular(1)->GiveReward();
   EXPECT_EQ(namesOf(inventory->GetVisibleInGameFishSpecies()), (std::vector<std::string>{"Sardine", "Perch", "Tuna"}));
   EXPECT_EQ(FishInventory::LastFishUnlockedIn(inventory->GetVisibleInGameFishSpecies())->assetName, "Tuna");
-  EXPECT_EQ(FishData::Name, "New Fish Discovered! Let's Fish It!");
+  EXPECT_EQ(FishData().Name(), "New Fish Discovered! Let's Fish It!");
 }
 
 TEST_F(FishInventoryTest, UndiscoveredFishIsTheFirstInvisibleOneAndNoneWhenAllAreVisible) {

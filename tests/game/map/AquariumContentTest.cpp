@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include "flock/FlockPath.h"
+
 #include <filesystem>
 
 namespace map_test {
@@ -31,9 +33,10 @@ TEST(AquariumContent, EveryShippedLevelPlacesEachOfItsKindsInsideTheTank) {
   for (const std::string& name : assets.names(LevelTemplates::kLevelKind)) {
     const sc::GameObject* sample = world.system<TemplateShelf>().Sample(name);
     ASSERT_NE(sample, nullptr) << name;
+    // A flock path is stocked when a level is generated, and the experienced fisher has no aquarium.
+    if (sample->getComponent<FishFlock::FlockPath>()) continue;
     const LevelData& level = *sample->getComponent<LevelData>();
     const std::size_t kinds = AquariumFishKinds::Collect(world, level).size();
-    if (kinds == 0) continue;  // a flock path: its schools come with the generated level
     ++checked;
     ASSERT_EQ(level.FishPositionInAquarium.size(), kinds) << name;
     ASSERT_EQ(level.FishScaleInAquarium.size(), kinds) << name;

@@ -76,10 +76,12 @@ class AutoplayScenarioTest : public sc::test::FreshStaticState {
     return run;
   }
 
-  AutoplayRun playInItsOwnProcess(double seconds, const std::string& saveFolder) {
-    sc::app_test::ChildProgram game({"--headless", "--autoplay", "--seconds", std::to_string(seconds), "--save-dir",
-                                     (folder.path() / saveFolder).string()},
-                                    sc::app_test::quietEnvironment(folder.path()));
+  AutoplayRun playInItsOwnProcess(double seconds, const std::string& saveFolder,
+                                  std::vector<std::string> moreArguments = {}) {
+    std::vector<std::string> arguments{"--headless", "--autoplay", "--seconds", std::to_string(seconds), "--save-dir",
+                                       (folder.path() / saveFolder).string()};
+    arguments.insert(arguments.end(), moreArguments.begin(), moreArguments.end());
+    sc::app_test::ChildProgram game(arguments, sc::app_test::quietEnvironment(folder.path()));
     AutoplayRun run;
     run.exitCode = game.finish();
     std::istringstream output(game.output);
@@ -153,6 +155,28 @@ TEST_F(AutoplayScenarioTest, AnHourOfPlayKeepsWinningLevels) {
   EXPECT_LE(run.mostAttemptsAtOneLevel(), 12);
   EXPECT_TRUE(run.logs("Autoplay: out-of-energy panel answered: "));
   EXPECT_TRUE(run.logs("Autoplay: level-complete offer answered: "));
+}
+
+// The experienced fisher's profile, as shipped: an hour of generated levels, each won by catching
+// its targets, climbs the fisher's level track, whose rewards bring new species and a new place.
+TEST_F(AutoplayScenarioTest, AnHourAsTheExperiencedFisherClimbsTheFisherLevelsAndDiscovers) {
+  const AutoplayRun run = playInItsOwnProcess(
+      3600.0, "save", {"--services", std::string(SHOALCAST_SOURCE_DIR) + "/assets/services/experienced-fisher.json"});
+  EXPECT_EQ(run.exitCode, 0);
+  expectProgressKept(run, 20);
+  EXPECT_FALSE(run.logs("asks for no fish")) << "every generated level has targets to catch";
+  ASSERT_TRUE(run.prefs.is_object());
+  EXPECT_GE(run.prefs.value("FISHER_UPGRADE", 0), 10);
+  // Sardine, Anchovy and Mackerel are seen from the start; the rewards showed more.
+  int discovered = 0;
+  for (const auto& [key, value] : run.prefs.items()) {
+    if (key.ends_with("SaveKey") && value.is_string() && value.get<std::string>().find("\"IsVisibleInGame\":true") != std::string::npos &&
+        key != "SardineSaveKey" && key != "AnchovySaveKey" && key != "MackerelSaveKey")
+      ++discovered;
+  }
+  EXPECT_GE(discovered, 5) << run.prefs.dump();
+  EXPECT_GE(run.prefs.value("NbPlacesVisitedKey", 0), 2) << "a second place was discovered";
+  EXPECT_NE(run.prefs.value("ReefSaveKey", std::string()).find("\"IsUnlocked\":true"), std::string::npos);
 }
 
 }  // namespace

@@ -88,6 +88,11 @@ class CatchTallyScenarioTest : public sc::test::FreshStaticState {
         registerScenes(world);
         connections.emplace_back(GameController::OnLevelStarted.subscribe([this, targets, &world = world] {
           PlayerController::Instance()->BuildTargets(targets);
+          // Without targets of its own the level's one target is met already: the first pull wins.
+          if (targets.empty()) {
+            PlayerController::Instance()->BuildTargets({target("Cod", 1)});
+            PlayerController::Instance()->CatchedFishes()["Cod"] = 1;
+          }
           if (atLevelStart) atLevelStart(world);
         }));
         connections.emplace_back(PlayerController::OnNetThrown.subscribe([&, &world = world] {

@@ -102,8 +102,16 @@ class FishingScenarioTest : public sc::test::FreshStaticState {
             if (scene.name() == "Main") GameController::StartLevel();
           }));
         connections.emplace_back(GameController::OnLevelStarted.subscribe([&run, onLevelStarted] {
-          if (PlayerController* fisherman = PlayerController::Instance(); fisherman && onLevelStarted)
-            onLevelStarted(*fisherman);
+          PlayerController* fisherman = PlayerController::Instance();
+          if (!fisherman) return;
+          // The empty bay's one target is met already unless the test sets others: a pull wins.
+          Brindle::Gameplay::TargetSource cod;
+          cod.name = "Cod";
+          cod.targetAmount = 1;
+          cod.fishOfThisKind = 20;
+          fisherman->BuildTargets({cod});
+          fisherman->CatchedFishes()["Cod"] = 1;
+          if (onLevelStarted) onLevelStarted(*fisherman);
         }));
         connections.emplace_back(PlayerController::OnNetThrown.subscribe([&run, &world, onThrown] {
           ++run.throws;
@@ -180,7 +188,7 @@ TEST_F(FishingScenarioTest, ADragAndReleaseThrowsWhereThePredictionSaidAndHoldin
   EXPECT_LT(run.landingTime, 2.6 + 1.1 + 0.2);
   EXPECT_FLOAT_EQ(run.energyAfterThrow, 18.0f);  // the base energy, 20, less one throw
   EXPECT_EQ(run.netsBack, 1);
-  // Level number 1 without a target left is won at once, without an interstitial.
+  // Level number 1 with its target met is won at once, without an interstitial.
   EXPECT_EQ(run.completes, 1);
   EXPECT_EQ(run.interstitials, 0);
   EXPECT_EQ(run.fails, 0);

@@ -64,8 +64,14 @@ TEST_F(LevelCompleteOfferScenarioTest, AWonLevelOffersTheMultiplierAndTheNextBut
     sc::GameApp app(options, [&](sc::World& world) {
       registerScenes(world);
       connections.emplace_back(GameController::OnLevelStarted.subscribe([] {
-        if (PlayerController* fisherman = PlayerController::Instance(); fisherman && GameController::_currentUILevel == 1)
-          fisherman->BuildTargets({});
+        if (PlayerController* fisherman = PlayerController::Instance(); fisherman && GameController::_currentUILevel == 1) {
+          Brindle::Gameplay::TargetSource cod;
+          cod.name = "Cod";
+          cod.targetAmount = 1;
+          cod.fishOfThisKind = 10;
+          fisherman->BuildTargets({cod});
+          fisherman->CatchedFishes()["Cod"] = 1;
+        }
       }));
       connections.emplace_back(GameController::OnLevelLoaded.subscribe([&run](int index) { run.levelsLoaded.push_back(index); }));
       connections.emplace_back(GameController::OnLevelComplete.subscribe([&run] { ++run.completes; }));
