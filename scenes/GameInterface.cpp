@@ -27,6 +27,7 @@
 #include "ui/widgets/MainHeader.h"
 #include "ui/widgets/MainHeaderHub.h"
 #include "ui/widgets/RightToLeftLayout.h"
+#include "upgrades/FisherProgressPopupBuilder.h"
 #include "upgrades/UpgradePanelBuilder.h"
 #include "upgrades/UpgradeUIController.h"
 #include "upgrades/UpgradeUIHub.h"
@@ -109,6 +110,7 @@ GameInterfaceParts buildGameInterface(sc::World& world) {
   Aquarium& aquarium = buildAquariumScreen(world, layers.screens);
   const UI::OfferPopupParts offers = UI::buildOfferPopups(world, layers.popups);
   UI::TargetAmountControllerHUB& targets = UI::buildTargetsPanel(world, layers.overlay, layers.popups);
+  UI::connectFisherProgressPopup(upgrades, UI::buildFisherProgressPopup(world, layers.popups));
   OverNetTexts::Build(world, layers.overlay);
   // Over every popup: an advertisement covers whatever asked for it.
   UI::buildAdOverlay(world, layers.popups);

@@ -70,6 +70,11 @@ void UpgradeButtonController::OnCreate() {
     UpdateCostText();
   });
   if (sc::Button* discount = discountButton.get()) listen(discount->onClick, [this] { OnDiscountButtonClick(); });
+  if (sc::Button* popup = buttonPopup.get()) listen(popup->onClick, [this] { OpenFishermanPopup(); });
+}
+
+void UpgradeButtonController::OpenFishermanPopup() {
+  if (showFisherProgressPopup) showFisherProgressPopup(currentUpgradeLevel);
 }
 
 void UpgradeButtonController::OnStart() { UpdateCostText(); }

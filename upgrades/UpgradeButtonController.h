@@ -12,6 +12,7 @@
 #include "engine/core/Ref.h"
 #include "upgrades/UpgradeScriptableObject.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,10 @@ class UpgradeButtonController : public sc::Behaviour {
   sc::Ref<sc::GameObject> rvForUpdateLabel;
   sc::Ref<sc::GameObject> rvForDiscountLabel;
   sc::Ref<sc::Button> discountButton;
+  // The optional second button that opens the fisher's progression popup, and how it is opened
+  // (handed over by the panel's builder; nothing happens without it).
+  sc::Ref<sc::Button> buttonPopup;
+  std::function<void(int level)> showFisherProgressPopup;
   // The colour states belong to the experienced fisher's panel; the classic one keeps its look.
   bool hasVisualStates = false;
 
@@ -89,6 +94,7 @@ class UpgradeButtonController : public sc::Behaviour {
   void UpdateCostText();
   void SetButtonVisualTo(std::string_view stateName);
   void OnDiscountButtonClick();
+  void OpenFishermanPopup();
 
   // "999", "1k", "2.5k", "12k".
   static std::string FormatPrice(int price);

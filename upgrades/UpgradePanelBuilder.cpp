@@ -15,8 +15,6 @@
 #include "ui/localization/LocKeys.h"
 #include "ui/localization/Translator.h"
 #include "ui/widgets/ScreenWidgets.h"
-#include "fisherman/EnergyReward.h"
-#include "upgrades/FisherProgression.h"
 #include "upgrades/FishermanUpgradeAnimation.h"
 #include "upgrades/UpgradeButtonController.h"
 #include "upgrades/UpgradeFXController.h"
@@ -51,7 +49,6 @@ constexpr std::array<TrackLook, 5> kTracks{{
 }};
 
 // The tray sits between the footer and the play button of the between-levels screen.
-constexpr std::string_view kEnergyRewardIcon = "icons/items/Energy";
 constexpr float kTrayBottom = 300.0f;
 constexpr sc::Vec2 kTraySize{1040.0f, 470.0f};
 constexpr sc::Vec2 kCardSize{240.0f, 410.0f};
@@ -155,6 +152,14 @@ Card addCard(sc::RectTransform& row, int track, bool experienced, const sc::Asse
   return {controller, root};
 }
 
+// A round badge on the fisher card's corner that opens the fisher's progression popup.
+void addProgressPopupButton(Card& card) {
+  sc::RectTransform& badge = addPlaced(card.rect, "UpgradeButton_FisherPopup", {{1.0f, 1.0f}, {-6.0f, -6.0f}, {84.0f, 84.0f}});
+  addRoundedPanel(badge, Palette::kGold, 42.0f, 4.0f, kDarkText).setRaycastTarget(true);
+  addSprite(badge, "Icon", "icons/items/UpgradeFisher", {{0.5f, 0.5f}, {}, {60.0f, 60.0f}});
+  card.controller.buttonPopup = badge.gameObject().addComponent<sc::Button>();
+}
+
 // The experienced fisher's buttons draw attention to themselves when affordable.
 void addPurchaseAnimation(Card& card) {
   // A warm glow around the card, under its outline.
@@ -226,6 +231,7 @@ UpgradeUIController& addPanel(sc::RectTransform& screensLayer, std::string name,
     const int track = order[static_cast<std::size_t>(slot)];
     Card card = addCard(row, track, experienced, assets);
     if (experienced) addPurchaseAnimation(card);
+    if (experienced && track == kFisherTrack) addProgressPopupButton(card);
     assign(panel, track, card.controller);
     if (slot >= shown) card.rect.gameObject().setActive(false);
   }
@@ -268,14 +274,6 @@ void addUpgradeEffects(sc::World& world) {
   }
 }
 
-// The fisher's level rewards; the energy reward's icon is the energy track's.
-void addFisherProgression(sc::World& world) {
-  sc::GameObject& object = world.createObject("FisherProgression");
-  Gameplay::EnergyReward& energy = object.addComponent<Gameplay::EnergyReward>();
-  energy.Icon(std::string(kEnergyRewardIcon));
-  object.addComponent<Gameplay::FisherProgression>().m_EnergyReward = energy;
-}
-
 }  // namespace
 
 UpgradeUIHub& buildUpgradePanel(sc::World& world, sc::RectTransform& screensLayer) {
@@ -284,7 +282,6 @@ UpgradeUIHub& buildUpgradePanel(sc::World& world, sc::RectTransform& screensLaye
   hub.m_UiController = addPanel(screensLayer, "UpgradePanel", false);
   hub.m_UiControllerNew = addPanel(screensLayer, "UpgradePanelExperienced", true);
   addUpgradeEffects(world);
-  addFisherProgression(world);
   return hub;
 }
 

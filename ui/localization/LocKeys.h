@@ -23,6 +23,13 @@ inline constexpr std::string_view NewFish = "new_fish";
 inline constexpr std::string_view TooBig = "too_big";
 inline constexpr std::string_view UnknownFish = "unknown_fish";
 inline constexpr std::string_view LastChance = "last_chance";
+// The fisher's progression popup.
+inline constexpr std::string_view RewardNewLocation = "reward_new_location";
+inline constexpr std::string_view RewardNewFish = "reward_new_fish";
+inline constexpr std::string_view FisherProgress = "fisher_progress";
+inline constexpr std::string_view SpeciesSeen = "species_seen";
+inline constexpr std::string_view BestPayout = "best_payout";
+inline constexpr std::string_view FreeLevel = "free_level";
 
 // The skins' names (the Name of each skin record).
 inline constexpr std::string_view SkinFisher = "skin_fisher";
@@ -154,7 +161,8 @@ inline constexpr std::array All = {
     TankFullyUpgraded, Settings, Sound, Haptics, Quality, Privacy, Close, Back, FishClownfish, FishTuna,
     FishSalmon, FishPufferfish, FishSwordfish, FishGoldfish, FishAngelfish, FishCatfish, FishTrout, FishCod,
     FishMackerel, FishHerring, FishSeahorse, FishOctopus, FishSquid, FishJellyfish, FishCrab, FishLobster,
-    FishShark, FishStingray, FishTurtle, FishStarfish, FishShrimp, FishEel,
+    FishShark, FishStingray, FishTurtle, FishStarfish, FishShrimp, FishEel, RewardNewLocation, RewardNewFish,
+    FisherProgress, SpeciesSeen, BestPayout, FreeLevel,
 };
 
 }  // namespace Kestrel::Distribution::LocKeys
