@@ -14,8 +14,9 @@ constexpr const char* kFisherButton = "UpgradeButton_Fisher";
 
 }  // namespace
 
-std::optional<FisherProgressAnswers::Tap> FisherProgressAnswers::choose(const Tappable& tappable, int levelNumber) {
-  if (!Brindle::Gameplay::RemoteConfigLoader::ExperiencedFisherConfig.IsEnabled) return std::nullopt;
+std::optional<FisherProgressAnswers::Tap> FisherProgressAnswers::choose(const Tappable& tappable, int levelNumber,
+                                                                       bool adShowing) {
+  if (!Brindle::Gameplay::RemoteConfigLoader::ExperiencedFisherConfig.IsEnabled || adShowing) return std::nullopt;
   if (tappable(kFreeLevelButton) && videoTakenForLevel_ != levelNumber)
     return Tap{kFreeLevelButton, "Autoplay: fisher progress popup answered: a free level by video"};
   if (tappable(kCloseButton)) return Tap{kCloseButton, "Autoplay: fisher progress popup answered: closed"};

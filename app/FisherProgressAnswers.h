@@ -17,8 +17,9 @@ class FisherProgressAnswers {
   };
   using Tappable = std::function<bool(const char* button)>;
 
-  // The tap wanted now, if any; levelNumber is the level being played or just left.
-  std::optional<Tap> choose(const Tappable& tappable, int levelNumber);
+  // The tap wanted now, if any; levelNumber is the level being played or just left. Nothing is
+  // tapped while an advertisement covers the screen.
+  std::optional<Tap> choose(const Tappable& tappable, int levelNumber, bool adShowing);
   // Told after each tap, so that one video is taken per level.
   void tapped(const char* button, int levelNumber);
 

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/UiEventSystem.h"
+#include "services/sdk/PylonSdk.h"
 
 #include <cstring>
 
@@ -73,8 +74,9 @@ std::optional<ScreenAnswerer::Choice> ScreenAnswerer::choose(World& world, const
                                            {"RubbishMissionCloseButton", "Autoplay: rubbish mission introduction closed"}}))
     return mission;
   if (Brindle::Gameplay::GameController::IsDuringGameplay()) return std::nullopt;
+  const auto* sdk = world.findSystem<Kestrel::Distribution::PylonSdk>();
   if (auto fisher = fisherProgress_.choose([&world](const char* button) { return tappable(world, button); },
-                                           report.levelNumber()))
+                                           report.levelNumber(), sdk && sdk->AdShown().has_value()))
     return Choice{fisher->button, fisher->logLine};
   // Between levels: the track that widens the catch first, then the one that allows more throws.
   return firstTappable(world, {{"UpgradeButton_Net", "Autoplay: bought a net upgrade"},

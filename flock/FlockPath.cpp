@@ -59,7 +59,12 @@ std::vector<FishFlockController*> FlockPath::candidates() const {
     sc::GameObject* probe = world().instantiate(school->gfxProfile->fishDatas.front().targetSphereController);
     const bool rubbish = probe && probe->getComponent<Brindle::Gameplay::RubbishController>();
     if (probe) world().destroyImmediately(*probe);
-    if (!rubbish) schools.push_back(school);
+    if (!rubbish) {
+      schools.push_back(school);
+    } else {
+      // A rubbish school keeps its profile, and holds as many pieces as the profile says.
+      school->fishesCount = school->gfxProfile->fishesCount;
+    }
   }
   return schools;
 }

@@ -11,11 +11,11 @@ namespace Brindle::UI {
 
 class FisherLevelIndicator : public sc::Behaviour {
  public:
-  sc::Color m_StandardColor{1.0f, 1.0f, 1.0f, 1.0f};
-  sc::Color m_HighlightColor{1.0f, 0.83f, 0.30f, 1.0f};
+  sc::Color m_StandardColor{0.10f, 0.22f, 0.38f, 1.0f};
+  sc::Color m_HighlightColor{0.95f, 0.50f, 0.08f, 1.0f};
   sc::Ref<sc::Image> m_LevelIndicator;
-  sc::Color m_BackgroundStandardColor{0.20f, 0.30f, 0.45f, 1.0f};
-  sc::Color m_BackgroundHighlightColor{0.95f, 0.55f, 0.10f, 1.0f};
+  sc::Color m_BackgroundStandardColor{0.85f, 0.90f, 1.0f, 1.0f};
+  sc::Color m_BackgroundHighlightColor{1.0f, 0.90f, 0.40f, 1.0f};
   sc::Ref<sc::Image> m_LevelIndicatorBackground;
 
   void Highlight(bool isHighlighted, float animationDuration);

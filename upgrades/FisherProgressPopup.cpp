@@ -60,7 +60,8 @@ bool FisherProgressPopup::IsShown() const {
 
 void FisherProgressPopup::OnCreate() {
   listen(Gameplay::GameController::OnFisherUpgraded, [this](int level, float, bool) { ListenFisherUpgraded(level); });
-  if (sc::Button* background = m_BackgroundButton.get()) listen(background->onClick, [this] { OnExitButtonClicked(); });
+  for (const sc::Ref<sc::Button>& exit : {m_BackgroundButton, m_CloseButton})
+    if (sc::Button* button = exit.get()) listen(button->onClick, [this] { OnExitButtonClicked(); });
   if (sc::Button* upgrade = m_UpgradeButton.get()) listen(upgrade->onClick, [this] { OnUpgradeButtonClicked(); });
   if (!m_CanvasGroup) m_CanvasGroup = gameObject().getComponent<sc::CanvasGroup>();
   if (!m_UnlockText) m_UnlockText = gameObject().getComponentInChildren<FishermancardUnlockText>(true);

@@ -39,6 +39,8 @@ class FisherProgressPopup : public sc::Behaviour {
   // Builds one card into the strip (the card template).
   std::function<FisherProgressUnit&(sc::RectTransform& strip)> m_UnitTemplate;
   sc::Ref<sc::Button> m_BackgroundButton;
+  // The panel's own close button, beside the shade around it.
+  sc::Ref<sc::Button> m_CloseButton;
   sc::Ref<sc::GameObject> m_ConfettiRain;
   sc::Ref<sc::Text> m_CurrentLevelText;
   sc::Ref<sc::Text> m_NbSpeciesText;

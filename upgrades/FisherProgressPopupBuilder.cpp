@@ -89,10 +89,9 @@ FisherProgressUnit& addCard(sc::RectTransform& strip, float width) {
   sc::Image& badgeBackground = addRoundedPanel(addStretched(badge, "Background"), indicator.m_BackgroundStandardColor, 30.0f);
   badgeBackground.setRaycastTarget(false);
   indicator.m_LevelIndicatorBackground = badgeBackground;
-  sc::Image& badgeRim = addRoundedPanel(addStretched(badge, "Rim", 4.0f), sc::Color::clear(), 26.0f, 4.0f,
-                                        indicator.m_StandardColor);
-  badgeRim.setRaycastTarget(false);
-  indicator.m_LevelIndicator = badgeRim;
+  sc::Image& badgeFill = addRoundedPanel(addStretched(badge, "Fill", 5.0f), indicator.m_StandardColor, 25.0f);
+  badgeFill.setRaycastTarget(false);
+  indicator.m_LevelIndicator = badgeFill;
   sc::Text& level = addLabel(badge, "Text", 40, sc::UiAlignment::Center);
   level.setWraps(false);
   unit.m_Text = level;
@@ -130,7 +129,7 @@ FisherProgressPopup& buildFisherProgressPopup(sc::World& world, sc::RectTransfor
   sc::RectTransform& root = addStretched(popupsLayer, "FisherProgressPopup");
   sc::CanvasGroup& group = root.gameObject().addComponent<sc::CanvasGroup>();
 
-  sc::RectTransform& shade = addStretched(root, "FisherProgressCloseButton");
+  sc::RectTransform& shade = addStretched(root, "FisherProgressBackground");
   sc::Image& shadeImage = addRoundedPanel(shade, Palette::kShade, 0.0f);
   shadeImage.setRaycastTarget(true);
   sc::Button& close = shade.gameObject().addComponent<sc::Button>();
@@ -142,6 +141,10 @@ FisherProgressPopup& buildFisherProgressPopup(sc::World& world, sc::RectTransfor
   fitOnOneLine(title);
   translate(title, LocKeys::FisherProgress);
   addIcon(panel, "CharacterIcon", kFisherIcon, {{0.5f, 1.0f}, {0.0f, -130.0f}, {180.0f, 180.0f}});
+  // Touching the shade around the panel closes it too; this is the button that says so.
+  sc::Button& closeButton = addKitButton(panel, "FisherProgressCloseButton", "ButtonRed",
+                                         {{1.0f, 1.0f}, {-20.0f, 40.0f}, {110.0f, 110.0f}}, 56);
+  if (sc::Text* label = closeButton.gameObject().getComponentInChildren<sc::Text>()) label->setText("X");
 
   sc::RectTransform& viewport = addPlaced(panel, "PanelBG", {{0.5f, 1.0f}, {0.0f, -640.0f}, kStripSize});
   const float unitWidth = kStripSize.x / static_cast<float>(FisherProgressPopup::kCardsAcross);
@@ -171,6 +174,7 @@ FisherProgressPopup& buildFisherProgressPopup(sc::World& world, sc::RectTransfor
   popup.m_Container = strip;
   popup.m_PanelBG = viewport;
   popup.m_BackgroundButton = close;
+  popup.m_CloseButton = closeButton;
   popup.m_UpgradeButton = upgrade;
   popup.m_UnlockText = unlockText;
   popup.m_CurrentLevelText = addStat(panel, "LevelStat", LocKeys::Level, -320.0f);

@@ -76,6 +76,7 @@ class FlockPathTest : public sc::test::FreshStaticState {
     auto& rubbishSchool = rubbish.addComponent<FishFlockController>();
     rubbishSchool.gfxProfile = std::make_shared<FishFlock::FlockGfxProfile>();
     rubbishSchool.gfxProfile->fishDatas.push_back({"Rubbish_Can", 2, 1.0f, 0});
+    rubbishSchool.gfxProfile->fishesCount = 5;
     level.FishFlockControllers.emplace_back(rubbishSchool);
     return root.addComponent<FlockPath>();
   }
@@ -139,6 +140,7 @@ TEST_F(FlockPathTest, EveryFifthFisherLevelTheLastTwoSchoolsHoldTwoUndiscoveredF
     }
     const auto& rubbish = *path.LevelData()->FishFlockControllers.back();
     EXPECT_EQ(speciesOf(rubbish), "Rubbish_Can") << "rubbish schools keep what they carry";
+    EXPECT_EQ(rubbish.fishesCount, 5) << "and as many pieces as their profile says";
     path.gameObject().setActive(false);
     world.destroy(path.gameObject());
     world.step(kFrame);

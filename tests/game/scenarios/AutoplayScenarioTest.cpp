@@ -165,6 +165,7 @@ TEST_F(AutoplayScenarioTest, AnHourAsTheExperiencedFisherClimbsTheFisherLevelsAn
   EXPECT_EQ(run.exitCode, 0);
   expectProgressKept(run, 20);
   EXPECT_FALSE(run.logs("asks for no fish")) << "every generated level has targets to catch";
+  EXPECT_TRUE(run.logs("Autoplay: fisher progress popup answered: a free level by video"));
   ASSERT_TRUE(run.prefs.is_object());
   EXPECT_GE(run.prefs.value("FISHER_UPGRADE", 0), 10);
   // Sardine, Anchovy and Mackerel are seen from the start; the rewards showed more.
