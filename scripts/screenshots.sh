@@ -6,9 +6,10 @@
 # languages, saves seeded for other screens: the out-of-energy panel of an autoplayed level 4 (its
 # first attempt thrown into empty water), the net-too-small popup of an autoplayed level 10, the first
 # rubbish mission's introduction at level 3, the net and rope of higher upgrade bands in the
-# water with the texts over the catch, and a generated place of the experienced-fisher variant
-# with its props, and the saga map: the boat by its island, the loading ring filling, a bonus island
-# rising. Everything is rendered offscreen at 540x960 (under a virtual display when there
+# water with the texts over the catch, the experienced-fisher variant from its shipped profile (a
+# generated place with its props, its schools on their paths, and the fisher's progression popup
+# after the first fisher level is bought), and the saga map: the boat by its island, the loading
+# ring filling, a bonus island rising. Everything is rendered offscreen at 540x960 (under a virtual display when there
 # is none) from headless runs, which repeat frame for frame, so the frames below always show the
 # same moment.
 # SHOALCAST_JOBS sets how many compilers run at once (default: every core).
@@ -102,10 +103,12 @@ shoot rubbish 2 "60 rubbish-mission"
 for language in "${languages[@]}"; do seed Level_UI_No=2 NET_UPGRADE=24 ROPE_UPGRADE=16 "$save_dir/gear-$language"; done
 shoot gear 3 "150 upgraded-gear"
 
-# The experienced-fisher variant plays generated places, each with its props.
-services="$save_dir/experienced.json"
-echo '{"remoteConfig": {"ExperiencedFisherConfig": {"IsEnabled": true}}}' >"$services"
-shoot generated 3 "120 generated-place" --services "$services"
+# The experienced-fisher variant plays generated places, each with its props, their schools going
+# round their paths. A fixed wall clock makes the shuffles of its stocking repeat: the first
+# fisher level is bought at 47.2 s, its popup is up until the free level's video at 47.8 s.
+shoot generated 49 "120 generated-place 600 generated-schools 2856 fisher-progress-popup" \
+  --services assets/services/experienced-fisher.json --now 2026-06-01T12:00:00Z
+answered_after generated 2856 "fisher progress popup answered: a free level by video"
 
 # The saga map (its own services profile turns it on). Stores the stage records of the levels won:
 # won LEVEL... DIR

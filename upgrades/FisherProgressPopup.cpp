@@ -17,6 +17,7 @@
 #include "services/PylonHandler.h"
 #include "ui/localization/LocKeys.h"
 #include "ui/localization/Localization.h"
+#include "ui/widgets/RightToLeftLayout.h"
 #include "ui/widgets/ScreenEvents.h"
 #include "upgrades/FisherProgression.h"
 #include "upgrades/UpgradeButtonController.h"
@@ -147,10 +148,12 @@ void FisherProgressPopup::AnimateLevelUp() {
   });
   if (sc::RectTransform* strip = m_Container.get()) {
     const float y = strip->anchoredPosition().y;
+    // The strip reads from the right in a mirrored layout, so it slides the other way.
+    const float slide = RightToLeftLayout::IsMirroredAt(strip->gameObject()) ? m_UnitWidth : -m_UnitWidth;
     m_LevelUpAnimation.append(tweens
                                   .tweenValue(*strip, [strip] { return strip->anchoredPosition().x; },
                                               [strip, y](float x) { strip->setAnchoredPosition({x, y}); },
-                                              -m_UnitWidth, kSlideSeconds)
+                                              slide, kSlideSeconds)
                                   .setEase(sc::Ease::OutQuad));
   }
 }
