@@ -14,6 +14,7 @@
 #include "scenes/LevelTemplates.h"
 #include "ui/localization/LocalizationData.h"
 #include "upgrades/UpgradeScriptableObject.h"
+#include "ui/sound/SFXScriptableObject.h"
 #include "variants/WalkingYardData.h"
 
 #include <algorithm>
@@ -39,6 +40,7 @@ constexpr Check kChecks[] = {
     FishFlock::validateSchoolProfiles,
     Kestrel::FishTank::validateFishInventory,
     Kestrel::Distribution::validateLocalization,
+    Brindle::UI::validateSoundEffects,
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/StopSignal.h"
 #include "app/WindowedRunner.h"
+#include "engine/audio/AudioSystem.h"
 #include "core/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticState.h"
@@ -90,6 +91,9 @@ void GameApp::createWorld() {
   warnOfUnknownLanguage(options_.language);
   world.input().setScreenSize({static_cast<float>(options_.window.width), static_cast<float>(options_.window.height)});
   world.system<TextureLibrary>().setFolder(options_.assetsDir);
+  world.system<AudioSystem>().setSoundsFolder(options_.assetsDir / "sounds");
+  // Headless runs keep the play state of sounds without opening any device.
+  if (options_.headless) world.system<AudioSystem>().open(AudioOutput::None);
   if (!world.system<SaveStore>().open(options_.saveDir))
     log::warn("warning: no save store could be opened in {}; progress will not be kept", options_.saveDir.string());
   loadDesignerData();

@@ -23,6 +23,7 @@
 #include "ui/widgets/MainHeaderHub.h"
 #include "scenes/GameInterface.h"
 #include "scenes/SceneBuilders.h"
+#include "ui/sound/AmbiantSound.h"
 #include "variants/VariantParts.h"
 
 namespace Brindle::Gameplay {
@@ -82,6 +83,7 @@ void buildGameSceneCommon(sc::World& world, GameVariant variant) {
   addScenery(world, Variants::waterLineOf(variant));
 
   world.createObject("SceneLoad").addComponent<SceneLoad>();
+  world.createObject("AmbiantSound").addComponent<UI::AmbiantSound>();
   world.createObject("InputController").addComponent<InputController>();
 
   ColorsController& colors = world.createObject("ColorsController").addComponent<ColorsController>();

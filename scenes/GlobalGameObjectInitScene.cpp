@@ -6,6 +6,8 @@
 #include "fishtank/FishInventory.h"
 #include "scenes/SceneBuilders.h"
 #include "services/PylonHandler.h"
+#include "ui/sound/HapticsController.h"
+#include "ui/sound/SFXController.h"
 
 namespace Brindle::Gameplay {
 
@@ -16,6 +18,10 @@ void buildGlobalGameObjectInitScene(sc::World& world, sc::Scene&) {
   auto& inventory = inventoryObject.addComponent<Kestrel::FishTank::FishInventory>();
   inventory.LoadCatalogues(Runtime::assets());
   world.keepAcrossLoads(inventoryObject);
+  world.createObject("SFXController").addComponent<UI::SFXController>();
+  sc::GameObject& haptics = world.createObject("HapticsController");
+  haptics.addComponent<UI::HapticsController>();
+  world.keepAcrossLoads(haptics);
   // Once the services have started, the inventory's initialisation loads the game scene.
   auto& pylon = world.createObject("PylonHandler").addComponent<Kestrel::Distribution::PylonHandler>();
   sc::Ref<Kestrel::FishTank::FishInventory> kept(inventory);

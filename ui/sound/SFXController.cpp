@@ -1,0 +1,141 @@
+#include "ui/sound/SFXController.h"
+
+#include "core/GameController.h"
+#include "core/PlayerPrefsUtils.h"
+#include "core/PrefsKeys.h"
+#include "core/Runtime.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
+#include "engine/core/World.h"
+#include "engine/tween/TweenSystem.h"
+#include "fisherman/NetTransformController.h"
+#include "fisherman/PlayerController.h"
+#include "fishtank/FishData.h"
+#include "goals/FishTargetController.h"
+#include "goals/RV_CohortLevelCompleteController.h"
+#include "goals/RV_OutOfEnergyPanelController.h"
+#include "goals/StatusMoneyController.h"
+#include "goals/TargetsAmountController.h"
+#include "goals/TrashIconController.h"
+#include "map/LevelAquarium.h"
+#include "ui/widgets/ScreenEvents.h"
+#include "upgrades/UpgradeUIController.h"
+
+#include <string>
+
+namespace Brindle::UI {
+
+namespace {
+const bool kStaticsOwned = sc::StaticState::registerReset("SFXController", &SFXController::ResetStaticState);
+}  // namespace
+
+void SFXController::ResetStaticState() {
+  s_IsSoundActive = true;
+  instance_ = {};
+}
+
+void SFXController::SetSoundActive(bool active) {
+  s_IsSoundActive = active;
+  if (Gameplay::Runtime::isBound()) Gameplay::Runtime::world().system<sc::AudioSystem>().setMuted(!active);
+}
+
+void SFXController::OnCreate() {
+  if (SFXController* live = Instance(); live && live != this) {
+    world().destroy(gameObject());
+    return;
+  }
+  instance_ = sc::Ref<SFXController>(*this);
+  world().keepAcrossLoads(gameObject());
+  // The player's choice from the settings, sound on until one is stored.
+  SetSoundActive(Kestrel::Visual::UI::PlayerPrefsUtils::GetBool(Data::PrefsKeys::SoundActive, true));
+  sfxList = SFXScriptableObject::Load(Gameplay::Runtime::assets());
+  createAudioSources();
+  hookSoundEvents();
+  hookFishTankEvents();
+}
+
+void SFXController::OnDestroy() {
+  dropListeners();
+  if (instance_.get() == this) instance_ = {};
+}
+
+void SFXController::createAudioSources() {
+  for (int i = 0; i < kAudioSourceCount; ++i) {
+    sc::GameObject& child = world().createObject("SFX source " + std::to_string(i + 1), &transform());
+    _audiosource.emplace_back(child.addComponent<sc::AudioSource>());
+  }
+}
+
+void SFXController::PlaySound(std::string_view name) {
+  if (!s_IsSoundActive) return;
+  const double now = world().time().time;
+  if (_lastSFXTime && now - *_lastSFXTime < sfxList._delay) return;
+  _lastSFXTime = now;
+  const ClipWithName* entry = sfxList.find(name);
+  if (!entry || !entry->sound) {
+    sc::log::warn("sound with name '{}' was not found in the list.", name);
+    return;
+  }
+  if (_audiosource.empty()) return;
+  if (sc::AudioSource* source = _audiosource[static_cast<std::size_t>(_index)].get()) {
+    source->setClip(entry->sound);
+    source->play();
+  }
+  _index = (_index + 1) % static_cast<int>(_audiosource.size());
+}
+
+void SFXController::PlayAlways(std::string_view name) {
+  _lastSFXTime.reset();
+  PlaySound(name);
+}
+
+void SFXController::OnDecorationChosen(bool alreadyOwned) {
+  PlayAlways(alreadyOwned ? SoundNames::ButtonClick : SoundNames::Upgrade);
+}
+
+void SFXController::playCaughtFishLater() {
+  sc::Ref<SFXController> self(*this);
+  world().system<sc::TweenSystem>().delayedCall(
+      *this, kCaughtFishDelaySeconds,
+      [self] {
+        if (SFXController* controller = self.get()) controller->PlaySound(SoundNames::CaughtFish);
+      },
+      /*unscaled=*/true);
+}
+
+void SFXController::hookSoundEvents() {
+  using Gameplay::GameController;
+  const auto always = [this](std::string_view name) { return [this, name](auto&&...) { PlayAlways(name); }; };
+  const auto sound = [this](std::string_view name) { return [this, name](auto&&...) { PlaySound(name); }; };
+
+  listen(GameController::OnLevelComplete, always(SoundNames::LevelComplete));
+  listen(GameController::OnLevelFail, always(SoundNames::OutOfEnergy));
+  listen(GameController::OnClaimRubbishMoney, always(SoundNames::CollectReward));
+  listen(Gameplay::PlayerController::OnNetThrown, sound(SoundNames::NetThrow));
+  listen(Gameplay::NetTransformController::OnNetHitWater, sound(SoundNames::NetLand));
+  listen(Gameplay::NetTransformController::OnTooBigFish, always(SoundNames::BigFishPopup));
+  listen(Gameplay::NetTransformController::OnCaughtFish, [this] { playCaughtFishLater(); });
+  listen(FishTargetController::OnFishCollected, sound(SoundNames::CountFish));
+  listen(FishTargetController::OnTargetComplete, always(SoundNames::TargetComplete));
+  listen(TargetsAmountController::OnRareFishCaught, always(SoundNames::RareFishPopup));
+  listen(StatusMoneyController::OnMoneyChanged, sound(SoundNames::CountCash));
+  listen(RV_CohortLevelCompleteController::OnCoinMultiply, always(SoundNames::CollectReward));
+  listen(TrashIconController::OnRubbishCollected, sound(SoundNames::CountFish));
+  listen(RV_OutOfEnergyPanelController::OnRevived, always(SoundNames::Upgrade));
+  listen(UpgradeUIController::OnUpgradeButtonClicked, always(SoundNames::Upgrade));
+  listen(Gameplay::LevelAquarium::OnFishUnlock, sound(SoundNames::FishUnlock));
+  listen(Gameplay::LevelAquarium::OnAquariumUnlock, sound(SoundNames::AquariumUnlock));
+  listen(ScreenEvents::OnUIButtonClick, sound(SoundNames::ButtonClick));
+}
+
+// A fish's change of state is raised by the tank already. Its buttons, its decorations and its
+// purchases are heard here, through OnFishtankButtonClicked, OnDecorationChosen and OnPurchase,
+// as the tank raises their events.
+void SFXController::hookFishTankEvents() {
+  listen(Kestrel::FishTank::FishData::OnFishStateChanged,
+         [this](Kestrel::FishTank::FishData&) { PlaySound(SoundNames::NetLand); });
+}
+
+}  // namespace Brindle::UI
