@@ -1,6 +1,7 @@
-# The Debian package's tests: made once from the finished build, then unpacked and checked.
+# The Debian package's tests: made once from the finished build, then unpacked and checked. Only
+# a plain build is packaged: the sanitizer builds would only repeat the same checks, slower.
 find_program(SHOALCAST_DPKG_DEB dpkg-deb)
-if(NOT SHOALCAST_DPKG_DEB OR NOT TARGET iconkit)
+if(NOT SHOALCAST_DPKG_DEB OR NOT TARGET iconkit OR SHOALCAST_SANITIZE)
   return()
 endif()
 set(package_test "${PROJECT_SOURCE_DIR}/tests/package/package-test.sh")
