@@ -16,6 +16,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# Read whole before it runs: a run takes a quarter of an hour, and the file may change meanwhile.
+{
+
 usage() {
   echo "usage: scripts/balance.sh [--services FILE] [--out DIR] [LEVELS] [SEEDS]" >&2
   exit 2
@@ -178,3 +181,5 @@ GNUPLOT
 
 cat "$out/summary.txt"
 echo "Balance: $out/levels.csv, $out/runs.csv and the charts $out/attempts-throws.png, money.png, time.png"
+exit
+}
