@@ -9,8 +9,9 @@
 #   scripts/balance.sh [--services FILE] [--out DIR] [LEVELS] [SEEDS]
 #
 # --services FILE plays a services profile (a funnel, a variant, advertisements) instead of the
-# defaults; OUT defaults to build/balance/<profile's name, or "standard">. A run that has not
-# played its levels through after 600 s of game time per level is cut off and reported.
+# defaults; OUT defaults to build/balance/<profile's name, or "standard">. A game that plays no
+# level through for SHOALCAST_BALANCE_STALL seconds of real time (default 300) is stuck: it is
+# stopped and reported, and the levels it played through are kept.
 # SHOALCAST_JOBS sets how many games run at once (default: all cores); SHOALCAST_GAME names a
 # built program to play instead of building the release one.
 set -euo pipefail
@@ -39,8 +40,9 @@ done
 [ ${#positional[@]} -le 2 ] || usage
 levels=${positional[0]:-100}
 seeds=${positional[1]:-4}
-for number in "$levels" "$seeds"; do
-  [[ "$number" =~ ^[1-9][0-9]{0,3}$ ]] || { echo "error: LEVELS and SEEDS are whole numbers from 1 to 9999, got \"$number\"" >&2; exit 2; }
+stall=${SHOALCAST_BALANCE_STALL:-300}
+for number in "$levels" "$seeds" "$stall"; do
+  [[ "$number" =~ ^[1-9][0-9]{0,3}$ ]] || { echo "error: LEVELS, SEEDS and SHOALCAST_BALANCE_STALL are whole numbers from 1 to 9999, got \"$number\"" >&2; exit 2; }
 done
 if [ -n "$services" ] && [ ! -r "$services" ]; then
   echo "error: cannot read the services profile \"$services\"" >&2
@@ -64,20 +66,40 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 
 echo "Balance: $profile, levels 1 to $levels, seeds 1 to $seeds, $jobs at once"
+# One seed's game. A game that plays no level through for $stall seconds of real time is stuck
+# (the player cannot get on in it): it is stopped, and the levels it played through are kept.
 play() {
   local seed=$1
+  local log="$work/log-$seed.txt"
   local -a args=(--headless --autoplay --levels "$levels" --seconds $((levels * 600)) --seed "$seed"
                  --now 2026-06-01T10:00:00 --language en --save-dir "$work/save-$seed")
   [ -z "$services" ] || args+=(--services "$services")
-  "$game" "${args[@]}" >"$work/log-$seed.txt" 2>&1
+  "$game" "${args[@]}" >"$log" 2>&1 &
+  local pid=$! accounted=0 since=$SECONDS now
+  while kill -0 "$pid" 2>/dev/null; do
+    sleep 2
+    now=$(grep -c '^Autoplay: level [0-9]* account: ' "$log" || true)
+    if [ "$now" -ne "$accounted" ]; then
+      accounted=$now
+      since=$SECONDS
+    elif [ $((SECONDS - since)) -ge "$stall" ]; then
+      echo "warning: seed $seed is stuck after $accounted levels (none played through in $stall s); stopped" >&2
+      kill "$pid" 2>/dev/null || true
+      break
+    fi
+  done
+  wait "$pid"
 }
 running=0
+failed=0
 for seed in $(seq 1 "$seeds"); do
   play "$seed" &
   running=$((running + 1))
-  if [ "$running" -ge "$jobs" ]; then wait -n; running=$((running - 1)); fi
+  if [ "$running" -ge "$jobs" ]; then
+    wait -n || failed=1
+    running=$((running - 1))
+  fi
 done
-failed=0
 for pid in $(jobs -p); do wait "$pid" || failed=1; done
 [ "$failed" -eq 0 ] || echo "warning: a game exited with an error; its levels so far are kept" >&2
 
