@@ -7,7 +7,10 @@
 #   OUT/attempts-throws.png, OUT/money.png, OUT/time.png   charts of levels.csv
 #
 #   scripts/balance.sh [--services FILE] [--out DIR] [LEVELS] [SEEDS]
+#   scripts/balance.sh --replot [--services FILE] [--out DIR]
 #
+# --replot draws the report again from OUT/runs.csv without playing (after a change to the charts
+# or the summary).
 # --services FILE plays a services profile (a funnel, a variant, advertisements) instead of the
 # defaults; OUT defaults to build/balance/<profile's name, or "standard">. A game that plays no
 # level through for SHOALCAST_BALANCE_STALL seconds of real time (default 300) is stuck: it is
@@ -22,22 +25,26 @@ cd "$(dirname "$0")/.."
 
 usage() {
   echo "usage: scripts/balance.sh [--services FILE] [--out DIR] [LEVELS] [SEEDS]" >&2
+  echo "       scripts/balance.sh --replot [--services FILE] [--out DIR]" >&2
   exit 2
 }
 
 services=""
 out=""
+replot=""
 positional=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --services) [ $# -ge 2 ] || usage; services=$2; shift 2 ;;
     --out) [ $# -ge 2 ] || usage; out=$2; shift 2 ;;
+    --replot) replot=1; shift ;;
     -h|--help) usage ;;
     -*) usage ;;
     *) positional+=("$1"); shift ;;
   esac
 done
 [ ${#positional[@]} -le 2 ] || usage
+[ -z "$replot" ] || [ ${#positional[@]} -eq 0 ] || usage
 levels=${positional[0]:-100}
 seeds=${positional[1]:-4}
 stall=${SHOALCAST_BALANCE_STALL:-300}
@@ -53,64 +60,71 @@ profile=standard
 out=${out:-build/balance/$profile}
 
 command -v gnuplot >/dev/null || bash scripts/setup.sh
-source scripts/jobs.sh
-game=${SHOALCAST_GAME:-}
-if [ -z "$game" ]; then
-  cmake --preset release >/dev/null
-  cmake --build --preset release -j "$jobs" --target shoalcast >/dev/null
-  game=$PWD/build/release/app/shoalcast
-fi
+if [ -n "$replot" ]; then
+  [ -s "$out/runs.csv" ] || { echo "error: no $out/runs.csv to draw the report from" >&2; exit 2; }
+  levels=$(awk -F, 'NR > 1 && $2 > most { most = $2 } END { print most + 0 }' "$out/runs.csv")
+  seeds=$(awk -F, 'NR > 1 && $1 > most { most = $1 } END { print most + 0 }' "$out/runs.csv")
+  echo "Balance: $profile, the report again from $out/runs.csv"
+else
+  source scripts/jobs.sh
+  game=${SHOALCAST_GAME:-}
+  if [ -z "$game" ]; then
+    cmake --preset release >/dev/null
+    cmake --build --preset release -j "$jobs" --target shoalcast >/dev/null
+    game=$PWD/build/release/app/shoalcast
+  fi
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$out"
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  mkdir -p "$out"
 
-echo "Balance: $profile, levels 1 to $levels, seeds 1 to $seeds, $jobs at once"
-# One seed's game. A game that plays no level through for $stall seconds of real time is stuck
-# (the player cannot get on in it): it is stopped, and the levels it played through are kept.
-play() {
-  local seed=$1
-  local log="$work/log-$seed.txt"
-  local -a args=(--headless --autoplay --levels "$levels" --seconds $((levels * 600)) --seed "$seed"
-                 --now 2026-06-01T10:00:00 --language en --save-dir "$work/save-$seed")
-  [ -z "$services" ] || args+=(--services "$services")
-  "$game" "${args[@]}" >"$log" 2>&1 &
-  local pid=$! accounted=0 since=$SECONDS now
-  while kill -0 "$pid" 2>/dev/null; do
-    sleep 2
-    now=$(grep -c '^Autoplay: level [0-9]* account: ' "$log" || true)
-    if [ "$now" -ne "$accounted" ]; then
-      accounted=$now
-      since=$SECONDS
-    elif [ $((SECONDS - since)) -ge "$stall" ]; then
-      echo "warning: seed $seed is stuck after $accounted levels (none played through in $stall s); stopped" >&2
-      kill "$pid" 2>/dev/null || true
-      break
+  echo "Balance: $profile, levels 1 to $levels, seeds 1 to $seeds, $jobs at once"
+  # One seed's game. A game that plays no level through for $stall seconds of real time is stuck
+  # (the player cannot get on in it): it is stopped, and the levels it played through are kept.
+  play() {
+    local seed=$1
+    local log="$work/log-$seed.txt"
+    local -a args=(--headless --autoplay --levels "$levels" --seconds $((levels * 600)) --seed "$seed"
+                   --now 2026-06-01T10:00:00 --language en --save-dir "$work/save-$seed")
+    [ -z "$services" ] || args+=(--services "$services")
+    "$game" "${args[@]}" >"$log" 2>&1 &
+    local pid=$! accounted=0 since=$SECONDS now
+    while kill -0 "$pid" 2>/dev/null; do
+      sleep 2
+      now=$(grep -c '^Autoplay: level [0-9]* account: ' "$log" || true)
+      if [ "$now" -ne "$accounted" ]; then
+        accounted=$now
+        since=$SECONDS
+      elif [ $((SECONDS - since)) -ge "$stall" ]; then
+        echo "warning: seed $seed is stuck after $accounted levels (none played through in $stall s); stopped" >&2
+        kill "$pid" 2>/dev/null || true
+        break
+      fi
+    done
+    wait "$pid"
+  }
+  running=0
+  failed=0
+  for seed in $(seq 1 "$seeds"); do
+    play "$seed" &
+    running=$((running + 1))
+    if [ "$running" -ge "$jobs" ]; then
+      wait -n || failed=1
+      running=$((running - 1))
     fi
   done
-  wait "$pid"
-}
-running=0
-failed=0
-for seed in $(seq 1 "$seeds"); do
-  play "$seed" &
-  running=$((running + 1))
-  if [ "$running" -ge "$jobs" ]; then
-    wait -n || failed=1
-    running=$((running - 1))
-  fi
-done
-for pid in $(jobs -p); do wait "$pid" || failed=1; done
-[ "$failed" -eq 0 ] || echo "warning: a game exited with an error; its levels so far are kept" >&2
+  for pid in $(jobs -p); do wait "$pid" || failed=1; done
+  [ "$failed" -eq 0 ] || echo "warning: a game exited with an error; its levels so far are kept" >&2
 
-# "Autoplay: level 3 account: attempts 2, throws 7, energy used 12.5, ..." -> a CSV row.
-echo "seed,level,attempts,throws,energy_used,money_earned,upgrades_bought,seconds,money_held,next_upgrade" >"$out/runs.csv"
-for seed in $(seq 1 "$seeds"); do
-  played=$(grep -c '^Autoplay: level [0-9]* account: ' "$work/log-$seed.txt" || true)
-  [ "$played" -ge "$levels" ] || echo "warning: seed $seed played $played of $levels levels through" >&2
-  sed -n "s/^Autoplay: level \([0-9]*\) account: attempts \([0-9]*\), throws \([0-9]*\), energy used \([0-9.]*\), money earned \([0-9]*\), upgrades bought \([0-9]*\), seconds \([0-9.]*\), money held \([0-9]*\), next upgrade \([0-9]*\)$/$seed,\1,\2,\3,\4,\5,\6,\7,\8,\9/p" \
-    "$work/log-$seed.txt" >>"$out/runs.csv"
-done
+  # "Autoplay: level 3 account: attempts 2, throws 7, energy used 12.5, ..." -> a CSV row.
+  echo "seed,level,attempts,throws,energy_used,money_earned,upgrades_bought,seconds,money_held,next_upgrade" >"$out/runs.csv"
+  for seed in $(seq 1 "$seeds"); do
+    played=$(grep -c '^Autoplay: level [0-9]* account: ' "$work/log-$seed.txt" || true)
+    [ "$played" -ge "$levels" ] || echo "warning: seed $seed played $played of $levels levels through" >&2
+    sed -n "s/^Autoplay: level \([0-9]*\) account: attempts \([0-9]*\), throws \([0-9]*\), energy used \([0-9.]*\), money earned \([0-9]*\), upgrades bought \([0-9]*\), seconds \([0-9.]*\), money held \([0-9]*\), next upgrade \([0-9]*\)$/$seed,\1,\2,\3,\4,\5,\6,\7,\8,\9/p" \
+      "$work/log-$seed.txt" >>"$out/runs.csv"
+  done
+fi
 
 awk -F, 'NR > 1 {
     l = $2; n[l]++; if (l > last) last = l
@@ -126,8 +140,8 @@ awk -F, 'NR > 1 {
     }
   }' "$out/runs.csv" >"$out/levels.csv"
 
-# The curve in numbers, by tens of levels, and the levels that stand out: twice the median attempts
-# or time of all levels, or short of the cheapest upgrade after the level.
+# The curve in numbers, by tens of levels; the levels that stand out, with twice the median attempts
+# or time of all levels; and the levels after which nothing can be bought.
 awk -F, -v profile="$profile" -v seeds="$seeds" '
   function median(values, count,    i, j, t, sorted) {
     for (i = 1; i <= count; i++) sorted[i] = values[i]
@@ -160,10 +174,11 @@ awk -F, -v profile="$profile" -v seeds="$seeds" '
       why = ""
       if (attempts[i] >= 2 * medianA && attempts[i] >= 2) why = why sprintf(" attempts %.2f (most %d)", attempts[i], most[i])
       if (seconds[i] >= 2 * medianS) why = why sprintf(" seconds %.1f", seconds[i])
-      if (price[i] > 0 && held[i] < price[i]) why = why sprintf(" money %d short of the cheapest upgrade %d", held[i], price[i])
+      if (price[i] > 0 && held[i] < price[i]) { shortCount++; short = short sprintf(" %d (%d of %d)", level[i], held[i], price[i]) }
       if (why != "") { if (!out++) print "out of line:"; printf "  level %d:%s\n", level[i], why }
     }
     if (!out) print "out of line: none"
+    printf "levels after which the money held buys no upgrade: %d of %d%s\n", shortCount, k, (shortCount ? ":" short : "")
   }' "$out/levels.csv" >"$out/summary.txt"
 # Throws per level in the headline, from the table above it.
 sed -i "2s/throws per level 0.00/throws per level $(awk -F, 'NR > 1 { t += $5; k++ } END { printf "%.2f", k ? t / k : 0 }' "$out/levels.csv")/" "$out/summary.txt"

@@ -1,5 +1,6 @@
 // scripts/balance.sh on a short run: every level of every seed becomes a row, the levels are
-// averaged, the summary gives the curve and the charts are drawn; a bad count stops it at once.
+// averaged, the summary gives the curve and the charts are drawn, and the rows alone draw the same
+// report again; a bad count stops it at once.
 
 #include <gtest/gtest.h>
 
@@ -102,10 +103,21 @@ TEST(BalanceReportTest, TwoSeedsOfThreeLevelsGiveSixRowsThreeLevelsAndTheCharts)
   EXPECT_NE(summary.find("out of line:"), std::string::npos) << summary;
   for (const char* chart : {"attempts-throws.png", "money.png", "time.png"})
     EXPECT_EQ(read(out.path() / chart).substr(0, 8), "\x89PNG\r\n\x1a\n") << chart;
+
+  // Drawn again from the rows alone, the report comes out the same.
+  const std::string levelsBefore = read(out.path() / "levels.csv");
+  for (const char* made : {"levels.csv", "summary.txt", "attempts-throws.png", "money.png", "time.png"})
+    std::filesystem::remove(out.path() / made);
+  const Outcome replot = balance("--replot --out '" + out.path().string() + "'");
+  ASSERT_EQ(replot.exitCode, 0) << replot.output;
+  EXPECT_EQ(read(out.path() / "levels.csv"), levelsBefore);
+  EXPECT_EQ(read(out.path() / "summary.txt"), summary);
+  EXPECT_TRUE(std::filesystem::exists(out.path() / "money.png"));
 }
 
 TEST(BalanceReportTest, ABadCountOrProfileStopsItBeforeAnythingIsPlayed) {
-  for (const char* arguments : {"0", "ten", "3 0", "3 2 1", "--services /no/such/profile.json 3", "--bogus"}) {
+  for (const char* arguments :
+       {"0", "ten", "3 0", "3 2 1", "--services /no/such/profile.json 3", "--bogus", "--replot 3", "--replot --out /no/such"}) {
     const Outcome outcome = balance(arguments);
     EXPECT_EQ(outcome.exitCode, 2) << arguments << ": " << outcome.output;
     EXPECT_EQ(outcome.output.find("Balance:"), std::string::npos) << arguments;
