@@ -205,7 +205,7 @@ set title "$profile: money held after each level against the cheapest next upgra
 set ylabel "money"
 set logscale y
 plot "$out/levels.csv" using 1:(\$10 > 0 ? \$10 : 1/0) skip 1 with linespoints pt 7 ps 0.6 lc rgb "#E8A317" title "money held", \
-     "" using 1:(\$11 > 0 ? \$11 : 1/0) skip 1 with histeps lw 2 lc rgb "#5A5A5A" title "cheapest next upgrade"
+     "" using 1:(\$11 > 0 ? \$11 : 1/0) skip 1 with steps lw 2 lc rgb "#5A5A5A" title "cheapest next upgrade"
 unset logscale y
 
 set output "$out/time.png"
