@@ -68,6 +68,10 @@ void FlockKernelGrid::bind(PositionSpan fishes, float radius, sc::ComputeKernel&
   const std::int32_t firstBound = FirstBound(fishes, radius);
   const bool files = radius > 0.0f && std::isfinite(radius) && firstBound > 0;
   const float cellsPerUnit = files ? 1.0f / (2.0f * radius * kCellSlack) : 0.0f;
+  kernel.setFloat("cellsPerUnit", cellsPerUnit);
+  kernel.setInt("bucketMask", static_cast<int>(mask));
+  kernel.setInt("firstBound", firstBound);
+  if (firstBound == 0 && startsBuffer_) return;  // a scanning kernel reads no table: the last one stays
 
   // Counted, then laid out in index order, so each bucket lists its fish ascending. A fish that
   // stands nowhere is filed nowhere: no distance from it passes.
@@ -96,6 +100,10 @@ void FlockKernelGrid::bind(PositionSpan fishes, float radius, sc::ComputeKernel&
   for (std::size_t b = buckets; b > 0; --b) starts_[b] = starts_[b - 1];
   starts_[0] = 0;
 
+  upload(kernel);
+}
+
+void FlockKernelGrid::upload(sc::ComputeKernel& kernel) {
   if (!startsBuffer_ || startsBuffer_->count() != static_cast<int>(starts_.size()))
     startsBuffer_ = std::make_shared<sc::ComputeBuffer>(static_cast<int>(starts_.size()), 4, "cellStartBuffer");
   if (!entriesBuffer_ || entriesBuffer_->count() != static_cast<int>(entries_.size()))
@@ -104,9 +112,6 @@ void FlockKernelGrid::bind(PositionSpan fishes, float radius, sc::ComputeKernel&
   entriesBuffer_->setData(entries_);
   kernel.setBuffer("cellStartBuffer", startsBuffer_);
   kernel.setBuffer("cellFishBuffer", entriesBuffer_);
-  kernel.setFloat("cellsPerUnit", cellsPerUnit);
-  kernel.setInt("bucketMask", static_cast<int>(mask));
-  kernel.setInt("firstBound", firstBound);
 }
 
 }  // namespace FishFlock

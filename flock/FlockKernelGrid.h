@@ -43,6 +43,8 @@ class FlockKernelGrid {
   static std::uint32_t BucketOf(std::int32_t x, std::int32_t y, std::int32_t z, std::uint32_t mask);
 
  private:
+  void upload(sc::ComputeKernel& kernel);
+
   std::vector<std::uint32_t> starts_;
   std::vector<Entry> entries_;
   std::vector<std::uint32_t> bucketOfFish_;
