@@ -13,6 +13,8 @@
 
 #include "engine/core/Object.h"
 
+#include <cstdint>
+
 namespace sc {
 
 class GameObject;
@@ -45,6 +47,7 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class World;
+  friend class ComponentRegistry;
 
   // Brings the hooks up to date with the object's activity and the enabled flag; a first
   // OnCreate due while the world is constructing waits for its turn instead.
@@ -59,6 +62,7 @@ class Component : public Object {
   bool live_ = false;
   bool destroyed_ = false;
   bool awaitingConstruction_ = false;  // queued for its first hooks
+  std::uint64_t attachOrder_ = 0;      // when it joined its object, for the world's finds
 };
 
 }  // namespace sc

@@ -18,18 +18,23 @@ GameObject::GameObject(World& world, Scene& scene, std::string name)
 GameObject::~GameObject() {
   // Children are owned by the scene too; the world destroys them first. Unlink what is left.
   transform_->detachFromParent();
-  for (Transform* child : transform_->children_) child->parent_ = nullptr;
+  for (Transform* child : transform_->children_) {
+    child->parent_ = nullptr;
+    child->gameObject().refreshActiveInHierarchy();
+  }
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = transform_; t; t = t->parent())
-    if (!t->gameObject().activeSelf_) return false;
-  return true;
+void GameObject::refreshActiveInHierarchy() {
+  const Transform* parent = transform_->parent();
+  activeInHierarchy_ = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+  for (Transform* child : transform_->children_) child->gameObject().refreshActiveInHierarchy();
 }
 
 void GameObject::setActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  // Every flag of the subtree first: the hooks below may look at any object of it.
+  refreshActiveInHierarchy();
   refreshHierarchyLifecycle();
 }
 
@@ -37,6 +42,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.owner_ = this;
   components_.push_back(std::move(component));
+  world_->registerComponent(c);
   c.onAttached();
   c.refreshLifecycle();
 }

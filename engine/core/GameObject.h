@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -33,7 +34,7 @@ class GameObject final : public Object {
   void setLayer(int layer) { layer_ = layer; }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void setActive(bool active);
 
   template <typename T, typename... Args>
@@ -93,6 +94,8 @@ class GameObject final : public Object {
 
   void attach(std::unique_ptr<Component> component);
   void refreshHierarchyLifecycle();
+  // Takes this object's and its subtree's activity from their own flags and the parent chain.
+  void refreshActiveInHierarchy();
   int rootIndex() const;
 
   template <typename T>
@@ -110,6 +113,8 @@ class GameObject final : public Object {
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;  // kept up to date on setActive and on reparenting
+  std::uint64_t sceneOrder_ = 0;   // when it joined its scene, for the world's finds
   bool lifecycleQueued_ = false;  // in the world's construction queue
 };
 

@@ -100,6 +100,7 @@ void Transform::detachFromParent() {
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  gameObject().refreshActiveInHierarchy();
 }
 
 void Transform::setParent(Transform* parent, bool keepWorldPose) {
@@ -112,6 +113,7 @@ void Transform::setParent(Transform* parent, bool keepWorldPose) {
   if (parent) {
     parent_ = parent;
     parent->children_.push_back(this);
+    gameObject().refreshActiveInHierarchy();
     world().moveToSceneOf(gameObject(), parent->gameObject());
   }
   if (keepWorldPose) {

@@ -15,6 +15,7 @@ World::World()
 
 World::~World() {
   shutdown();
+  systemBySlot_.clear();
   systems_.clear();
 }
 
@@ -96,6 +97,11 @@ void World::runLateUpdates() {
 
 void World::registerBehaviour(Behaviour& behaviour) { behaviours_.push_back(&behaviour); }
 
+void World::registerComponent(Component& component) {
+  component.attachOrder_ = ++nextFindOrder_;
+  if (component.gameObject().sceneOrder_ != 0) registry_.add(component, findOrderOf(component));
+}
+
 // ---------------------------------------------------------------- objects
 
 GameObject& World::createObject(std::string name, Transform* parent) {
@@ -103,6 +109,8 @@ GameObject& World::createObject(std::string name, Transform* parent) {
   auto object = std::make_unique<GameObject>(*this, scene, std::move(name));
   GameObject& ref = *object;
   scene.objects_.push_back(std::move(object));
+  ref.sceneOrder_ = ++nextFindOrder_;
+  registerComponent(ref.transform());
   if (parent) ref.transform().setParent(parent, false);
   if (isConstructing()) queueLifecycle(ref);
   return ref;
@@ -279,6 +287,7 @@ void World::destroyNow(std::vector<GameObject*> objects, std::vector<Component*>
     if (std::find(unique.begin(), unique.end(), &c->gameObject()) == unique.end()) c->runDestroyHooks();
 
   std::erase_if(behaviours_, [](Behaviour* b) { return b->destroyed_; });
+  registry_.dropDestroyed();
 
   for (Component* c : components) {
     GameObject& owner = c->gameObject();
@@ -303,6 +312,25 @@ void World::destroyImmediately(GameObject& object) {
 // ---------------------------------------------------------------- finds
 
 std::vector<Scene*> World::scenesInFindOrder() const { return {active_.get(), kept_.get()}; }
+
+std::vector<ComponentRegistry::Entry> World::componentsInFindOrder() const {
+  std::vector<ComponentRegistry::Entry> all;
+  for (Scene* scene : scenesInFindOrder())
+    for (auto& o : scene->objects_)
+      for (auto& c : o->components_) all.push_back({findOrderOf(*c), c.get(), nullptr});
+  return all;
+}
+
+FindOrder World::findOrderOf(const Component& component) const {
+  const GameObject& owner = component.gameObject();
+  return {&owner.scene() == kept_.get() ? 1 : 0, owner.sceneOrder_, component.attachOrder_};
+}
+
+bool World::isFindable(const Component& component, bool includeInactive) {
+  const GameObject& owner = component.gameObject();
+  return !owner.isDestroyPending() && (includeInactive || owner.activeInHierarchy()) &&
+         !component.isDestroyPending();
+}
 
 std::vector<GameObject*> World::allObjects(bool includeInactive) const {
   std::vector<GameObject*> result;
@@ -418,7 +446,9 @@ void World::moveToScene(GameObject& object, Scene& target) {
     target.objects_.push_back(std::move(*it));
     from.erase(it);
     o->scene_ = &target;
+    o->sceneOrder_ = ++nextFindOrder_;
   }
+  registry_.reorder([this](const Component& c) { return findOrderOf(c); });
 }
 
 // ---------------------------------------------------------------- closing

@@ -31,6 +31,7 @@
 // OnStart follows in the next frame's update stage, before the first OnUpdate.
 
 #include "engine/core/Clock.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -100,15 +101,15 @@ class World {
   // --- finds (active objects only unless asked) ---
   template <typename T>
   T* findObjectOfType(bool includeInactive = false) const {
-    for (GameObject* o : allObjects(includeInactive))
-      if (T* c = o->getComponent<T>()) return c;
+    for (const ComponentRegistry::Entry& entry : registryOf<T>())
+      if (isFindable(*entry.component, includeInactive)) return static_cast<T*>(entry.typed);
     return nullptr;
   }
   template <typename T>
   std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> found;
-    for (GameObject* o : allObjects(includeInactive))
-      for (T* c : o->getComponents<T>()) found.push_back(c);
+    for (const ComponentRegistry::Entry& entry : registryOf<T>())
+      if (isFindable(*entry.component, includeInactive)) found.push_back(static_cast<T*>(entry.typed));
     return found;
   }
   GameObject* findObject(std::string_view name, bool includeInactive = false) const;
@@ -146,8 +147,15 @@ class World {
   }
   template <typename S>
   S* findSystem() const {
+    const std::size_t slot = ComponentRegistry::slotOf<S>();
+    if (slot < systemBySlot_.size() && systemBySlot_[slot]) return static_cast<S*>(systemBySlot_[slot]);
     for (const auto& s : systems_)
-      if (auto* typed = dynamic_cast<S*>(s.get())) return typed;
+      if (auto* typed = dynamic_cast<S*>(s.get())) {
+        // Systems stay until the world goes, so a system once found is the answer from then on.
+        if (systemBySlot_.size() <= slot) systemBySlot_.resize(slot + 1, nullptr);
+        systemBySlot_[slot] = typed;
+        return typed;
+      }
     return nullptr;
   }
 
@@ -159,6 +167,8 @@ class World {
 
   // Engine internals used by Behaviour and Component.
   void registerBehaviour(Behaviour& behaviour);
+  // A component has just joined its object: the typed lists of finds take it in.
+  void registerComponent(Component& component);
   // Queues the component's first hooks for its turn in the construction under way.
   void deferLifecycle(Component& component);
   // Runs the component's lifecycle hooks now, then gives what they built its hooks.
@@ -202,6 +212,16 @@ class World {
   void runQueuedLifecycles(std::size_t first);
   void runAfterConstruction();
   std::vector<Scene*> scenesInFindOrder() const;
+  // The typed list behind the finds of T, opened on first use.
+  template <typename T>
+  const std::vector<ComponentRegistry::Entry>& registryOf() const {
+    const std::size_t slot = ComponentRegistry::slotOf<T>();
+    if (!registry_.isOpen(slot)) registry_.open(slot, &ComponentRegistry::castTo<T>, componentsInFindOrder());
+    return registry_.entries(slot);
+  }
+  std::vector<ComponentRegistry::Entry> componentsInFindOrder() const;
+  FindOrder findOrderOf(const Component& component) const;
+  static bool isFindable(const Component& component, bool includeInactive);
 
   friend class GameObject;
 
@@ -230,6 +250,9 @@ class World {
   bool runningAfterConstruction_ = false;
 
   std::vector<std::unique_ptr<WorldSystem>> systems_;
+  mutable std::vector<void*> systemBySlot_;  // findSystem's answers by type
+  mutable ComponentRegistry registry_;
+  std::uint64_t nextFindOrder_ = 0;  // places of objects in their scenes, components in their objects
   bool quitRequested_ = false;
   bool shutDown_ = false;
 };

@@ -94,5 +94,88 @@ TEST_F(SceneFixture, FindsSkipInactiveUnlessAsked) {
   EXPECT_EQ(world.findWithTag("Player")->name(), "Shown");
 }
 
+// An interface a component takes on beside its base, so the typed finds must hand out the
+// interface's own part of the object.
+class Tappable {
+ public:
+  virtual ~Tappable() = default;
+  virtual std::string tapName() const = 0;
+};
+
+class TappableMarker : public Marker, public Tappable {
+ public:
+  using Marker::Marker;
+  std::string tapName() const override { return gameObject().name(); }
+};
+
+std::vector<std::string> namesOfMarkers(const World& world, bool includeInactive = false) {
+  std::vector<std::string> names;
+  for (const Marker* marker : world.findObjectsOfType<Marker>(includeInactive))
+    names.push_back(marker->gameObject().name());
+  return names;
+}
+
+TEST_F(SceneFixture, FindsOfATypeFollowTheScenesAsObjectsComeGoAndMove) {
+  using Names = std::vector<std::string>;
+  GameObject& a = world.createObject("A");
+  GameObject& b = world.createObject("B");
+  GameObject& c = world.createObject("C");
+  b.addComponent<Marker>(journal);
+  c.addComponent<TappableMarker>(journal);
+  EXPECT_EQ(namesOfMarkers(world), (Names{"B", "C"}));
+
+  a.addComponent<Marker>(journal);
+  b.addComponent<Marker>(journal);
+  EXPECT_EQ(namesOfMarkers(world), (Names{"A", "B", "B", "C"})) << "by the object's place, then the component's";
+
+  world.keepAcrossLoads(b);
+  world.createObject("D").addComponent<Marker>(journal);
+  EXPECT_EQ(namesOfMarkers(world), (Names{"A", "C", "D", "B", "B"})) << "the kept scene comes last";
+
+  GameObject& parent = world.createObject("Parent");
+  parent.setActive(false);
+  a.transform().setParent(&parent.transform());
+  EXPECT_EQ(namesOfMarkers(world), (Names{"C", "D", "B", "B"})) << "under an inactive parent";
+  EXPECT_EQ(namesOfMarkers(world, true), (Names{"A", "C", "D", "B", "B"}));
+  parent.setActive(true);
+  EXPECT_EQ(namesOfMarkers(world), (Names{"A", "C", "D", "B", "B"}));
+
+  world.destroy(c);
+  EXPECT_EQ(namesOfMarkers(world, true), (Names{"A", "D", "B", "B"})) << "destroy pending";
+  world.step(0.016f);
+  EXPECT_EQ(world.findObjectsOfType<Tappable>().size(), 0u);
+  world.createObject("E").addComponent<TappableMarker>(journal);
+  ASSERT_NE(world.findObjectOfType<Tappable>(), nullptr);
+  EXPECT_EQ(world.findObjectOfType<Tappable>()->tapName(), "E");
+
+  world.loadScene("Main");
+  world.step(0.016f);
+  EXPECT_EQ(namesOfMarkers(world), (Names{"MainRoot", "B", "B"}));
+}
+
+TEST(ActiveInHierarchy, FollowsTheParentChainThroughMovesAndDestroys) {
+  World world;
+  GameObject& root = world.createObject("Root");
+  GameObject& middle = world.createObject("Middle", &root.transform());
+  GameObject& leaf = world.createObject("Leaf", &middle.transform());
+  GameObject& elsewhere = world.createObject("Elsewhere");
+
+  root.setActive(false);
+  EXPECT_FALSE(leaf.activeInHierarchy());
+  middle.transform().setParent(&elsewhere.transform());
+  EXPECT_TRUE(leaf.activeInHierarchy()) << "moved from under an inactive root";
+  middle.setActive(false);
+  root.setActive(true);
+  EXPECT_FALSE(leaf.activeInHierarchy());
+  EXPECT_TRUE(root.activeInHierarchy());
+  leaf.transform().setParent(&root.transform());
+  EXPECT_TRUE(leaf.activeInHierarchy());
+  elsewhere.setActive(false);
+  EXPECT_FALSE(middle.activeInHierarchy());
+  world.destroy(elsewhere);
+  world.step(0.016f);
+  EXPECT_TRUE(leaf.activeInHierarchy());
+}
+
 }  // namespace
 }  // namespace sc
