@@ -35,6 +35,7 @@ std::shared_ptr<Material> ArtLibrary::makeMaterial(ArtMaterial kind) {
       break;
     case ArtMaterial::Water:
       material->setName("Art/Water");
+      material->setShader("Water");
       material->setTransparent(true);
       material->setFloat("_Smoothness", 0.8f);
       // Drawn before the other transparent things so that fish and nets show over it.

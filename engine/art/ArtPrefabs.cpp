@@ -153,7 +153,7 @@ GameObject& buildWater(World& world, Transform* parent, const WaterSettings& set
   // A moving, see-through surface does not hold a shadow: one drawn on it smears like smoke.
   renderer.setCastsShadows(false);
   renderer.setReceivesShadows(false);
-  water.addComponent<WaterMotion>(mesh, settings);
+  water.addComponent<WaterMotion>(settings);
   return water;
 }
 

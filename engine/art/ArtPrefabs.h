@@ -37,7 +37,7 @@ GameObject& buildTable(World& world, Transform* parent, TableKind kind);
 GameObject& buildBucket(World& world, Transform* parent = nullptr);
 GameObject& buildIsland(World& world, Transform* parent = nullptr);
 GameObject& buildBoat(World& world, Transform* parent = nullptr);
-// The water keeps its own mesh and animates it (WaterMotion).
+// The water keeps its own mesh, which its shader moves (WaterMotion).
 GameObject& buildWater(World& world, Transform* parent = nullptr, const WaterSettings& settings = {});
 // Makes what the world draws under this water (a buildWater object, or one holding it, placed
 // where it stays) take on the water's colour with depth.

@@ -1,14 +1,20 @@
 #include "engine/art/WaterMotion.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
 namespace sc::art {
 
-WaterMotion::WaterMotion(std::shared_ptr<Mesh> mesh, WaterSettings settings)
-    : mesh_(std::move(mesh)), settings_(std::move(settings)) {}
+void WaterMotion::OnCreate() {
+  MeshRenderer* renderer = gameObject().getComponent<MeshRenderer>();
+  if (!renderer) return;
+  renderer_ = renderer;
+  setWaveProperties(renderer->propertyBlock(), settings_);
+}
 
 void WaterMotion::OnUpdate() {
-  if (mesh_) animateWater(*mesh_, static_cast<float>(world().time().time), settings_);
+  if (MeshRenderer* renderer = renderer_.get())
+    setWaveMoment(renderer->propertyBlock(), static_cast<float>(world().time().time));
 }
 
 }  // namespace sc::art

@@ -3,6 +3,7 @@
 #include "engine/math/MathUtil.h"
 
 #include <cmath>
+#include <string>
 
 namespace sc::art {
 
@@ -49,6 +50,26 @@ float waterHeightLimit(const std::vector<WaterWave>& waves) {
   for (const WaterWave& wave : waves) limit += std::fabs(wave.amplitude);
   return limit;
 }
+
+void setWaveProperties(MaterialProperties& properties, const WaterSettings& settings) {
+  Vec4 speeds(0.0f);
+  for (std::size_t i = 0; i < WaterSettings::kShaderWaves; ++i) {
+    // A wave of no height stands in for a missing one.
+    Vec4 wave(1.0f, 0.0f, 0.0f, 0.0f);
+    if (i < settings.waves.size()) {
+      const WaveTerms t = termsOf(settings.waves[i]);
+      wave = Vec4(t.unit, t.k, settings.waves[i].amplitude);
+      speeds[static_cast<int>(i)] = settings.waves[i].speed;
+    }
+    properties.setVector("_Wave" + std::to_string(i), wave);
+  }
+  properties.setVector("_WaveSpeeds", speeds);
+  properties.setColor("_WaveDeep", settings.deep);
+  properties.setColor("_WaveCrest", settings.crest);
+  properties.setFloat("_WaveLimit", std::max(waterHeightLimit(settings.waves), 1e-4f));
+}
+
+void setWaveMoment(MaterialProperties& properties, float seconds) { properties.setFloat("_WaveTime", seconds); }
 
 UnderwaterSettings underwaterOf(const WaterSettings& settings, float surfaceLevel, Vec2 center) {
   UnderwaterSettings water;

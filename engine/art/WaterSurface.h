@@ -1,9 +1,11 @@
 #pragma once
 // The sea: a flat grid in the x-z plane whose heights follow a sum of travelling sine waves.
 // animateWater moves every vertex to the surface at a moment and gives it the surface's normal
-// and a colour that pales on the crests, so the water can be animated in place each frame.
+// and a colour that pales on the crests. On screen the "Water" shader does the same per vertex
+// from the wave properties below, so the processor leaves the moving mesh alone.
 
 #include "engine/math/Types.h"
+#include "engine/render/MaterialProperties.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderSettings.h"
 
@@ -30,11 +32,18 @@ struct WaterSettings {
   std::vector<WaterWave> waves = defaultWaves();
 
   static std::vector<WaterWave> defaultWaves();
+  // The "Water" shader moves the surface by this many waves at most: the first ones.
+  static constexpr std::size_t kShaderWaves = 4;
 };
 
 Mesh buildWaterSurface(const WaterSettings& settings = {});
 // Vertices keep their x and z; heights, normals and colours are those of the surface at `seconds`.
 void animateWater(Mesh& mesh, float seconds, const WaterSettings& settings = {});
+
+// What the "Water" shader reads: the waves and colours of the settings (once), and the moment of
+// the game the surface shows (every frame).
+void setWaveProperties(MaterialProperties& properties, const WaterSettings& settings);
+void setWaveMoment(MaterialProperties& properties, float seconds);
 
 // The body of water under a surface of these settings whose rest level is `surfaceLevel` and whose
 // centre is `center` on the ground (x, z).

@@ -178,6 +178,7 @@ void GlSceneRenderer::gatherMeshes(const CameraView& view, int frameNumber) {
     if (!gpu) continue;
     const Material& material = renderer.material() ? *renderer.material() : plainMaterial_;
     Item& item = addSurface(ItemKind::Mesh, material, Vec3(draw.localToWorld[3]));
+    item.program = programs_.forMesh(GlSurfacePrograms::lookOf(material.shader()), material.shader());
     item.mesh = gpu;
     item.overrides = renderer.propertyBlock().empty() ? nullptr : &renderer.propertyBlock();
     item.localToWorld = draw.localToWorld;
@@ -185,7 +186,7 @@ void GlSceneRenderer::gatherMeshes(const CameraView& view, int frameNumber) {
     item.flat = renderer.mesh()->shading() == Shading::Flat || renderer.mesh()->normals().empty();
     item.castsShadows = renderer.castsShadows() && !item.blended;
     item.receivesShadows = renderer.receivesShadows();
-    item.casterProgram = programs_.get(SurfaceLook::Depth);
+    item.casterProgram = programs_.forMesh(SurfaceLook::Depth, material.shader());
   }
 }
 

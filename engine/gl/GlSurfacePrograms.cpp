@@ -30,6 +30,41 @@ void placeInstance(uint index, inout vec3 position, inout vec3 normal, inout vec
 }
 )";
 
+// The "Water" shader: the vertex rides the sum of travelling waves at _WaveTime, over the ground
+// point (x, z) of the mesh, which takes the surface's normal and a colour that pales on the
+// crests. _Wave<i> holds a wave's unit direction on the ground, its wave number and amplitude.
+constexpr const char* kWavesPlacement = R"(
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform float _WaveTime;
+uniform vec4 _Wave0;
+uniform vec4 _Wave1;
+uniform vec4 _Wave2;
+uniform vec4 _Wave3;
+uniform vec4 _WaveSpeeds;
+uniform vec4 _WaveDeep;
+uniform vec4 _WaveCrest;
+uniform float _WaveLimit;
+
+void placeInstance(uint index, inout vec3 position, inout vec3 normal, inout vec4 color) {
+  vec4 waves[4] = vec4[4](_Wave0, _Wave1, _Wave2, _Wave3);
+  vec2 ground = position.xz;
+  float height = 0.0;
+  vec2 slope = vec2(0.0);
+  for (int i = 0; i < 4; ++i) {
+    vec4 w = waves[i];
+    float phase = w.z * (dot(w.xy, ground) - _WaveSpeeds[i] * _WaveTime);
+    height += w.w * sin(phase);
+    slope += w.xy * (w.w * w.z * cos(phase));
+  }
+  position.y = height;
+  normal = normalize(vec3(-slope.x, 1.0, -slope.y));
+  color = mix(_WaveDeep, _WaveCrest, smoothstep(0.0, 1.0, height / _WaveLimit));
+  position = (uModel * vec4(position, 1.0)).xyz;
+  normal = uNormalMatrix * normal;
+}
+)";
+
 constexpr const char* kVertexMain = R"(
 void main() {
   vec3 position = aPosition;
@@ -168,6 +203,10 @@ std::string fragmentSource(SurfaceLook look) {
 
 }  // namespace
 
+GlShaderProgram* GlSurfacePrograms::forMesh(SurfaceLook look, std::string_view shaderName) {
+  return get(look, shaderName == kWaterShader ? kWavesPlacementName : std::string_view());
+}
+
 SurfaceLook GlSurfacePrograms::lookOf(std::string_view shaderName) {
   return shaderName.starts_with("Unlit") ? SurfaceLook::Unlit : SurfaceLook::Lit;
 }
@@ -181,7 +220,9 @@ GlShaderProgram* GlSurfacePrograms::get(SurfaceLook look, std::string_view place
 }
 
 std::unique_ptr<GlShaderProgram> GlSurfacePrograms::build(SurfaceLook look, std::string_view placement) const {
-  const std::string placing = placement.empty() ? std::string(kSinglePlacement) : library_.placement(placement);
+  const std::string placing = placement.empty()                 ? std::string(kSinglePlacement)
+                              : placement == kWavesPlacementName ? std::string(kWavesPlacement)
+                                                                 : library_.placement(placement);
   const std::array<GlShaderStage, 2> stages = {
       GlShaderStage{GL_VERTEX_SHADER, std::string(kVertexHead) + placing + kVertexMain},
       GlShaderStage{GL_FRAGMENT_SHADER, fragmentSource(look)}};

@@ -58,13 +58,18 @@ TEST_F(ArtTemplatesTest, MeshesAreSharedExceptThoseThatMove) {
   EXPECT_NE(meshOf(&buildFish(world, nullptr, red)), meshOf(world.instantiate("Art/Fish/Slim"))) << "a species of its own colour";
 }
 
+// The shader moves the waves by the moment the renderer is given; the mesh is left as built.
 TEST_F(ArtTemplatesTest, TheWaterMovesWithGameTime) {
   GameObject* water = world.instantiate("Art/Water");
-  const auto mesh = water->getComponent<MeshRenderer>()->mesh();
-  const std::vector<Vec3> before = mesh->vertices();
+  const MeshRenderer& renderer = *water->getComponent<MeshRenderer>();
+  const std::vector<Vec3> before = renderer.mesh()->vertices();
+  world.setTimeScale(2.0f);
   for (int i = 0; i < 30; ++i) world.step(1.0f / 60.0f);
-  EXPECT_NE(mesh->vertices(), before);
-  EXPECT_TRUE(water->getComponent<MeshRenderer>()->material()->transparent());
+  EXPECT_NEAR(renderer.propertyBlock().floatValue("_WaveTime"), world.time().time, 1e-4);
+  EXPECT_FLOAT_EQ(renderer.propertyBlock().vector("_Wave0").w, WaterSettings::defaultWaves()[0].amplitude);
+  EXPECT_EQ(renderer.mesh()->vertices(), before);
+  EXPECT_EQ(renderer.material()->shader(), "Water");
+  EXPECT_TRUE(renderer.material()->transparent());
 }
 
 // Only what lies under the water's own area takes on its colour: other places in the world (the
