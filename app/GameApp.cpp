@@ -51,23 +51,34 @@ GameApp::GameApp(LaunchOptions options, SceneRegistrar registrar)
 GameApp::~GameApp() = default;
 
 int GameApp::run() {
-  // A world installs the plain log when there is none yet, which would drop the log file: install it first.
-  log::ensureConfigured();
-  if (!options_.logFile.empty() && !log::configure(options_.logFile.string())) return kBadLaunchExitCode;
-  if (!loadScript()) return kBadLaunchExitCode;
-  StopSignal::install();
   if (options_.headless) {
-    if (!options_.screenshotFile.empty() && !openOffscreenRenderer()) return kScreenshotErrorExitCode;
-    if (!hasLimit()) log::info("{}", kHowToStopMessage);
-    createWorld();
+    if (const std::optional<int> refused = startHeadless()) return *refused;
     HeadlessRunner::run(*this);
     return finish();
   }
+  if (const std::optional<int> refused = prepare()) return *refused;
   WindowedRunner window(options_.window);
   if (!window.open()) return WindowedRunner::kNoWindowExitCode;
   createWorld();
   window.run(*this);
   return finish();
+}
+
+std::optional<int> GameApp::startHeadless() {
+  if (const std::optional<int> refused = prepare()) return refused;
+  if (!options_.screenshotFile.empty() && !openOffscreenRenderer()) return kScreenshotErrorExitCode;
+  if (!hasLimit()) log::info("{}", kHowToStopMessage);
+  createWorld();
+  return std::nullopt;
+}
+
+std::optional<int> GameApp::prepare() {
+  // A world installs the plain log when there is none yet, which would drop the log file: install it first.
+  log::ensureConfigured();
+  if (!options_.logFile.empty() && !log::configure(options_.logFile.string())) return kBadLaunchExitCode;
+  if (!loadScript()) return kBadLaunchExitCode;
+  StopSignal::install();
+  return std::nullopt;
 }
 
 bool GameApp::loadScript() {

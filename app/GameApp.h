@@ -52,6 +52,10 @@ class GameApp {
 
   // The whole run; returns the program's exit code.
   int run();
+  // A headless run played frame by frame by its caller (a benchmark): startHeadless sets it up
+  // (the exit code of a launch that fails, otherwise nothing), playFrame plays it, finish ends it.
+  std::optional<int> startHeadless();
+  int finish();
 
   const LaunchOptions& options() const { return options_; }
   // Exists while run() is playing.
@@ -63,12 +67,12 @@ class GameApp {
   bool playFrame(float realDeltaSeconds);
 
  private:
+  std::optional<int> prepare();
   bool loadScript();
   void createWorld();
   void loadDesignerData();
   bool hasLimit() const;
   bool isOver() const;
-  int finish();
   bool openOffscreenRenderer();
   bool screenshotDue() const;
   void useOffscreenRenderer(bool on);

@@ -4,6 +4,7 @@
 // World::destroy.
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
@@ -49,7 +50,7 @@ class GameObject final : public Object {
   template <typename T>
   T* getComponent() const {
     for (const auto& c : components_)
-      if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->isDestroyPending()) return typed;
+      if (auto* typed = componentCast<T>(c.get()); typed && !c->isDestroyPending()) return typed;
     return nullptr;
   }
 
@@ -57,7 +58,7 @@ class GameObject final : public Object {
   std::vector<T*> getComponents() const {
     std::vector<T*> found;
     for (const auto& c : components_)
-      if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->isDestroyPending()) found.push_back(typed);
+      if (auto* typed = componentCast<T>(c.get()); typed && !c->isDestroyPending()) found.push_back(typed);
     return found;
   }
 

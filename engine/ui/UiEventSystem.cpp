@@ -22,7 +22,7 @@ int depthOf(const GameObject& object) {
   return depth;
 }
 
-PointerHandler* asHandler(Component* component) { return dynamic_cast<PointerHandler*>(component); }
+PointerHandler* asHandler(Component* component) { return componentCast<PointerHandler>(component); }
 
 // Touches start only on handlers under interactable groups; endings always arrive so that no
 // handler is left pressed.
@@ -207,7 +207,7 @@ std::optional<Vec2> UiEventSystem::findTappable(const std::string& objectName) c
 
 bool UiEventSystem::takesPressesItself(const GameObject& object) {
   return std::any_of(object.components().begin(), object.components().end(), [](const auto& component) {
-    const auto* handler = dynamic_cast<const PointerHandler*>(component.get());
+    const auto* handler = componentCast<const PointerHandler>(component.get());
     return handler && component->isActiveAndEnabled() && handler->takesPresses();
   });
 }
