@@ -1,5 +1,6 @@
 #include "app/WindowedRunner.h"
 
+#include "app/FramePacing.h"
 #include "app/GameApp.h"
 #include "app/GameRenderer.h"
 #include "engine/core/Log.h"
@@ -59,27 +60,6 @@ Key keyOf(SDL_Keycode code) {
   }
 }
 
-// Sleeps until the next frame is due; a game running behind starts afresh rather than rushing.
-class FramePacer {
- public:
-  using Clock = std::chrono::steady_clock;
-
-  void wait(int framesPerSecond) {
-    const Clock::time_point now = Clock::now();
-    if (framesPerSecond <= 0) {
-      next_ = now;
-      return;
-    }
-    const auto frame =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecond));
-    next_ = next_ == Clock::time_point() || now - next_ > frame ? now + frame : next_ + frame;
-    std::this_thread::sleep_until(next_);
-  }
-
- private:
-  Clock::time_point next_;
-};
-
 }  // namespace
 
 WindowedRunner::WindowedRunner(WindowSize size) : size_(size) {}
@@ -130,15 +110,17 @@ void WindowedRunner::run(GameApp& app) {
   const auto start = std::chrono::steady_clock::now();
   world.setRealTimeSource(
       [start] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); });
-  FramePacer pacer;
   auto frameStart = start;
+  auto due = start;
   float delta = 1.0f / static_cast<float>(std::max(1, world.time().targetFrameRate));
   for (;;) {
     handleEvents(world);
     if (!app.playFrame(delta)) break;
     SDL_GL_SwapWindow(window_);
     const int rate = world.time().targetFrameRate;
-    pacer.wait(vsyncPaces(rate) ? 0 : rate);
+    const FramePacing pacing = paceFrame(due, std::chrono::steady_clock::now(), vsyncPaces(rate) ? 0 : rate);
+    if (pacing.sleeps) std::this_thread::sleep_until(pacing.nextStart);
+    due = pacing.nextStart;
     const auto now = std::chrono::steady_clock::now();
     delta = std::chrono::duration<float>(now - frameStart).count();
     frameStart = now;

@@ -42,6 +42,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.owner_ = this;
   components_.push_back(std::move(component));
+  forgetFoundComponents();
   world_->registerComponent(c);
   c.onAttached();
   c.refreshLifecycle();

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentCast.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
@@ -49,9 +50,17 @@ class GameObject final : public Object {
 
   template <typename T>
   T* getComponent() const {
+    const std::size_t type = ComponentRegistry::slotOf<T>();
+    for (const FoundComponent& found : found_)
+      if (found.type == type) return static_cast<T*>(found.typed);
+    T* first = nullptr;
     for (const auto& c : components_)
-      if (auto* typed = componentCast<T>(c.get()); typed && !c->isDestroyPending()) return typed;
-    return nullptr;
+      if (auto* typed = componentCast<T>(c.get()); typed && !c->isDestroyPending()) {
+        first = typed;
+        break;
+      }
+    found_.push_back({type, first});
+    return first;
   }
 
   template <typename T>
@@ -94,6 +103,8 @@ class GameObject final : public Object {
   friend class Transform;
 
   void attach(std::unique_ptr<Component> component);
+  // The components changed (one joined, left or is to be destroyed): getComponent looks again.
+  void forgetFoundComponents() { found_.clear(); }
   void refreshHierarchyLifecycle();
   // Takes this object's and its subtree's activity from their own flags and the parent chain.
   void refreshActiveInHierarchy();
@@ -111,6 +122,12 @@ class GameObject final : public Object {
   Scene* scene_;
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
+  // What getComponent answered, by type, since the components last changed.
+  struct FoundComponent {
+    std::size_t type;
+    void* typed;
+  };
+  mutable std::vector<FoundComponent> found_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;

@@ -226,12 +226,14 @@ void World::destroy(Component& component, float delaySeconds) {
   }
   if (component.isDestroyPending()) return;
   component.destroyPending_ = true;
+  component.gameObject().forgetFoundComponents();
   pendingDestroyComponents_.emplace_back(component);
 }
 
 void World::markDestroyPending(GameObject& object) {
   object.destroyPending_ = true;
   for (auto& c : object.components_) c->destroyPending_ = true;
+  object.forgetFoundComponents();
   for (Transform* child : object.transform().children()) markDestroyPending(child->gameObject());
 }
 
@@ -293,6 +295,7 @@ void World::destroyNow(std::vector<GameObject*> objects, std::vector<Component*>
     GameObject& owner = c->gameObject();
     if (std::find(unique.begin(), unique.end(), &owner) != unique.end()) continue;
     std::erase_if(owner.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    owner.forgetFoundComponents();
   }
   // Children first, so a parent never outlives the unlinking of its children.
   for (auto it = unique.rbegin(); it != unique.rend(); ++it) {

@@ -204,13 +204,18 @@ TEST(ObjectLifecycle, DestroyingOneComponentKeepsTheObject) {
   std::vector<std::string> journal;  // outlives the world, whose shutdown still writes to it
   World world;
   GameObject& object = world.createObject("net");
+  EXPECT_EQ(object.getComponent<Recorder>(), nullptr);
   auto& recorder = object.addComponent<Recorder>(journal);
+  EXPECT_EQ(object.getComponent<Recorder>(), &recorder) << "asked again once it joined";
   world.destroy(recorder);
+  EXPECT_EQ(object.getComponent<Recorder>(), nullptr) << "from the request on";
   world.destroy(object.transform());  // refused
   world.step(0.016f);
   EXPECT_EQ(object.getComponent<Recorder>(), nullptr);
   EXPECT_EQ(&object.transform(), object.getComponent<Transform>());
   EXPECT_EQ(journal.back(), "r:destroy");
+  auto& second = object.addComponent<Recorder>(journal);
+  EXPECT_EQ(object.getComponent<Recorder>(), &second);
 }
 
 TEST(ObjectLifecycle, UpdatesFollowCreationOrder) {
