@@ -60,6 +60,14 @@ btTransform colliderPose(const Vec3& position, const Quat& rotation, const Vec3&
   return bullet::toBt(position + rotation * (center * scale), rotation);
 }
 
+std::unique_ptr<btBroadphaseInterface> makeBroadphase() {
+  auto broadphase = std::make_unique<btDbvtBroadphase>();
+  // Moved boxes are paired once per step, all together, rather than each searched against the
+  // whole tree as it moves.
+  broadphase->m_deferedcollide = true;
+  return broadphase;
+}
+
 // Decides which pairs Bullet looks at: a pair needs a trigger and a body to report, or a
 // dynamic body to push; layers must collide; parts of one body never meet.
 class PairFilter final : public btOverlapFilterCallback {
@@ -203,7 +211,7 @@ PhysicsWorld::PhysicsWorld(World& world)
       filter_(std::make_unique<PairFilter>(*this)),
       configuration_(std::make_unique<btSoftBodyRigidBodyCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      broadphase_(makeBroadphase()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       dynamics_(std::make_unique<btSoftRigidDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                            configuration_.get())),

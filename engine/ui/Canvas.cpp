@@ -46,19 +46,35 @@ float Canvas::scaleFactor() const {
     return 1.0f;
   }
   if (scaleMode_ == CanvasScaleMode::ConstantPixelSize) return constantScale_;
-  const float widthLog = std::log2(screen.x / referenceResolution_.x);
-  const float heightLog = std::log2(screen.y / referenceResolution_.y);
-  return std::exp2(widthLog + (heightLog - widthLog) * match_);
+  // Asked many times a frame; worked out again only when the screen or the settings change.
+  const ScaleInputs inputs{screen, referenceResolution_, match_};
+  if (scaleInputs_ != inputs) {
+    const float widthLog = std::log2(screen.x / referenceResolution_.x);
+    const float heightLog = std::log2(screen.y / referenceResolution_.y);
+    scaleInputs_ = inputs;
+    scale_ = std::exp2(widthLog + (heightLog - widthLog) * match_);
+  }
+  return scale_;
 }
 
 Vec2 Canvas::size() const { return glm::max(screenSize(), Vec2(0.0f)) / scaleFactor(); }
 
 RectTransform& Canvas::rectTransform() const { return RectTransform::ensureOn(gameObject()); }
 
+bool Canvas::stillFits(const RectTransform& rect, float scale) const {
+  const Transform& t = transform();
+  return fit_ && fit_->rect == &rect && !t.parent() && fit_->scale == scale && fit_->screen == screenSize() &&
+         rect.anchorMin_ == Vec2(0.0f) && rect.anchorMax_ == Vec2(0.0f) && rect.pivot_ == Vec2(0.5f) &&
+         rect.sizeDelta_ == fit_->size && t.localPosition() == fit_->position &&
+         t.localRotation() == fit_->rotation && t.localScale() == Vec3(scale);
+}
+
 void Canvas::fitToScreen() const {
   RectTransform* rect = gameObject().getComponent<RectTransform>();
   if (!rect) return;
   const float scale = scaleFactor();
+  // Fitting again to the same screen would give the same numbers: nothing to do.
+  if (stillFits(*rect, scale)) return;
   rect->anchorMin_ = rect->anchorMax_ = {0.0f, 0.0f};
   rect->pivot_ = {0.5f, 0.5f};
   rect->sizeDelta_ = size();
@@ -69,6 +85,7 @@ void Canvas::fitToScreen() const {
   const Vec3 parentScale = t.parent() ? t.parent()->lossyScale() : Vec3(1.0f);
   auto divided = [](float v, float by) { return by != 0.0f ? v / by : v; };
   t.setLocalScale({divided(scale, parentScale.x), divided(scale, parentScale.y), divided(scale, parentScale.z)});
+  fit_ = Fit{rect, screenSize(), scale, rect->sizeDelta_, t.localPosition(), t.localRotation()};
 }
 
 }  // namespace sc

@@ -11,6 +11,8 @@
 #include "engine/core/Component.h"
 #include "engine/math/Types.h"
 
+#include <optional>
+
 namespace sc {
 
 class RectTransform;
@@ -46,7 +48,23 @@ class Canvas final : public Component {
 
  private:
   friend class RectTransform;
+  // What the last fit to the screen gave, to tell whether a fit would change anything.
+  struct Fit {
+    const RectTransform* rect;
+    Vec2 screen;
+    float scale;
+    Vec2 size;
+    Vec3 position;
+    Quat rotation;
+  };
+  struct ScaleInputs {
+    Vec2 screen{-1.0f};
+    Vec2 reference{0.0f};
+    float match = -1.0f;
+    friend bool operator==(const ScaleInputs&, const ScaleInputs&) = default;
+  };
   void fitToScreen() const;
+  bool stillFits(const RectTransform& rect, float scale) const;
 
   int sortOrder_ = 0;
   CanvasScaleMode scaleMode_ = CanvasScaleMode::ScaleWithScreenSize;
@@ -54,6 +72,9 @@ class Canvas final : public Component {
   float match_ = 0.5f;
   float constantScale_ = 1.0f;
   mutable bool warnedAboutScreen_ = false;
+  mutable ScaleInputs scaleInputs_;
+  mutable float scale_ = 1.0f;
+  mutable std::optional<Fit> fit_;
 };
 
 }  // namespace sc
