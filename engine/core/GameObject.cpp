@@ -25,6 +25,7 @@ GameObject::~GameObject() {
 }
 
 void GameObject::refreshActiveInHierarchy() {
+  ++hierarchyVersion_;
   const Transform* parent = transform_->parent();
   activeInHierarchy_ = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
   for (Transform* child : transform_->children_) child->gameObject().refreshActiveInHierarchy();

@@ -97,6 +97,11 @@ class GameObject final : public Object {
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+  // Goes up whenever any object anywhere gains or loses a component, has one to be destroyed,
+  // changes its parent or its activity: what is worked out from the hierarchy can be kept while
+  // it stays the same.
+  static std::uint64_t hierarchyVersion() { return hierarchyVersion_; }
+
  private:
   friend class World;
   friend class Component;
@@ -104,7 +109,10 @@ class GameObject final : public Object {
 
   void attach(std::unique_ptr<Component> component);
   // The components changed (one joined, left or is to be destroyed): getComponent looks again.
-  void forgetFoundComponents() { found_.clear(); }
+  void forgetFoundComponents() {
+    found_.clear();
+    ++hierarchyVersion_;
+  }
   void refreshHierarchyLifecycle();
   // Takes this object's and its subtree's activity from their own flags and the parent chain.
   void refreshActiveInHierarchy();
@@ -128,6 +136,7 @@ class GameObject final : public Object {
     void* typed;
   };
   mutable std::vector<FoundComponent> found_;
+  static inline std::uint64_t hierarchyVersion_ = 0;
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;

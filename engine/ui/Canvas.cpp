@@ -16,6 +16,11 @@ void Canvas::onAttached() {
   world().system<UiEventSystem>();
 }
 
+void Canvas::setScaleMode(CanvasScaleMode mode) {
+  scaleMode_ = mode;
+  RectTransform::noteLayoutChange();
+}
+
 void Canvas::setReferenceResolution(Vec2 resolution) {
   if (!(resolution.x > 0.0f && resolution.y > 0.0f && std::isfinite(resolution.x) && std::isfinite(resolution.y))) {
     log::warn("warning: canvas \"{}\" reference resolution {}x{} is not positive; kept {}x{}", gameObject().name(),
@@ -23,9 +28,13 @@ void Canvas::setReferenceResolution(Vec2 resolution) {
     return;
   }
   referenceResolution_ = resolution;
+  RectTransform::noteLayoutChange();
 }
 
-void Canvas::setMatchWidthOrHeight(float match) { match_ = std::isfinite(match) ? clamp01(match) : 0.5f; }
+void Canvas::setMatchWidthOrHeight(float match) {
+  match_ = std::isfinite(match) ? clamp01(match) : 0.5f;
+  RectTransform::noteLayoutChange();
+}
 
 void Canvas::setConstantScaleFactor(float scale) {
   if (!(scale > 0.0f && std::isfinite(scale))) {
@@ -34,6 +43,7 @@ void Canvas::setConstantScaleFactor(float scale) {
     return;
   }
   constantScale_ = scale;
+  RectTransform::noteLayoutChange();
 }
 
 Vec2 Canvas::screenSize() const { return world().input().screenSize(); }
@@ -86,6 +96,7 @@ void Canvas::fitToScreen() const {
   auto divided = [](float v, float by) { return by != 0.0f ? v / by : v; };
   t.setLocalScale({divided(scale, parentScale.x), divided(scale, parentScale.y), divided(scale, parentScale.z)});
   fit_ = Fit{rect, screenSize(), scale, rect->sizeDelta_, t.localPosition(), t.localRotation()};
+  RectTransform::noteLayoutChange();
 }
 
 }  // namespace sc

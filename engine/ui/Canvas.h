@@ -25,7 +25,7 @@ class Canvas final : public Component {
   void setSortOrder(int order) { sortOrder_ = order; }
 
   CanvasScaleMode scaleMode() const { return scaleMode_; }
-  void setScaleMode(CanvasScaleMode mode) { scaleMode_ = mode; }
+  void setScaleMode(CanvasScaleMode mode);
   Vec2 referenceResolution() const { return referenceResolution_; }
   // Both sides must be positive; anything else is logged and ignored.
   void setReferenceResolution(Vec2 resolution);

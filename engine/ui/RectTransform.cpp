@@ -96,6 +96,7 @@ template <typename Change>
 void RectTransform::keepingAnchoredPosition(Change change) {
   const Vec2 kept = anchoredPosition();
   change();
+  noteLayoutChange();
   setPositionFromAnchoredPosition(kept);
 }
 
@@ -138,6 +139,7 @@ void RectTransform::setOffsetMin(Vec2 offset) {
   const Vec2 change = offset - offsetMin();
   const Vec2 position = anchoredPosition() + change * (Vec2(1.0f) - pivot_);
   sizeDelta_ -= change;
+  noteLayoutChange();
   setPositionFromAnchoredPosition(position);
 }
 
@@ -146,7 +148,12 @@ void RectTransform::setOffsetMax(Vec2 offset) {
   const Vec2 change = offset - offsetMax();
   const Vec2 position = anchoredPosition() + change * pivot_;
   sizeDelta_ += change;
+  noteLayoutChange();
   setPositionFromAnchoredPosition(position);
+}
+
+RectTransform::SizeStamp RectTransform::currentSizeStamp() const {
+  return {layoutVersion_, GameObject::hierarchyVersion(), world().input().screenSize()};
 }
 
 Vec2 RectTransform::size() const {
@@ -154,7 +161,11 @@ Vec2 RectTransform::size() const {
     syncWithParent();  // a canvas sizes itself to the screen here
     return sizeDelta_;
   }
-  return parentSize() * (anchorMax_ - anchorMin_) + sizeDelta_;
+  if (sizeStamp_ == currentSizeStamp()) return size_;
+  size_ = parentSize() * (anchorMax_ - anchorMin_) + sizeDelta_;
+  // Taken after the parents' sizes: a canvas may have just fitted itself to a new screen.
+  sizeStamp_ = currentSizeStamp();
+  return size_;
 }
 
 void RectTransform::setSize(Vec2 size) {

@@ -19,6 +19,7 @@
 #include "engine/math/Types.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace sc {
@@ -75,6 +76,9 @@ class RectTransform final : public Component {
   // Brings the position up to date with the parent's rectangle (called by every query).
   void syncWithParent() const;
 
+  // Some rectangle's anchors, pivot or size changed, or a canvas's fit to the screen did.
+  static void noteLayoutChange() { ++layoutVersion_; }
+
  protected:
   void onAttached() override;
 
@@ -91,6 +95,19 @@ class RectTransform final : public Component {
   Vec2 anchorMax_{0.5f, 0.5f};
   Vec2 pivot_{0.5f, 0.5f};
   Vec2 sizeDelta_{100.0f, 100.0f};
+
+  // What a size depends on besides the rectangles themselves: the hierarchy and the screen.
+  struct SizeStamp {
+    std::uint64_t layout = 0;
+    std::uint64_t hierarchy = 0;
+    Vec2 screen{-1.0f};
+    friend bool operator==(const SizeStamp&, const SizeStamp&) = default;
+  };
+  SizeStamp currentSizeStamp() const;
+  static inline std::uint64_t layoutVersion_ = 0;
+  // The size last worked out, good while nothing it depends on has changed since.
+  mutable SizeStamp sizeStamp_;
+  mutable Vec2 size_{0.0f};
 
   // The anchor reference point and the parent the local position was last placed against.
   mutable Vec2 syncedAnchorReference_{0.0f, 0.0f};
