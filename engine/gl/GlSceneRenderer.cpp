@@ -186,7 +186,8 @@ void GlSceneRenderer::gatherMeshes(const CameraView& view, int frameNumber) {
     item.flat = renderer.mesh()->shading() == Shading::Flat || renderer.mesh()->normals().empty();
     item.castsShadows = renderer.castsShadows() && !item.blended;
     item.receivesShadows = renderer.receivesShadows();
-    item.casterProgram = programs_.forMesh(SurfaceLook::Depth, material.shader());
+    // Built only for what casts: a program the GPU compiles for nothing slows the start.
+    if (item.castsShadows) item.casterProgram = programs_.forMesh(SurfaceLook::Depth, material.shader());
   }
 }
 
