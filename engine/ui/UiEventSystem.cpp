@@ -49,10 +49,22 @@ std::vector<Canvas*> UiEventSystem::canvasesInDrawOrder() const {
   return roots;
 }
 
+namespace {
+
+// Walked for every element every frame: the components are read in place, not gathered.
+template <typename T, typename F>
+void forEachLiveComponent(const GameObject& object, F&& f) {
+  for (const auto& component : object.components())
+    if (T* typed = componentCast<T>(component.get()); typed && !component->isDestroyPending()) f(*typed);
+}
+
+}  // namespace
+
 bool UiEventSystem::catchesTouches(const GameObject& object) {
-  for (const UiVisual* visual : object.getComponents<UiVisual>())
-    if (visual->catchesTouches()) return true;
-  return false;
+  bool catches = false;
+  forEachLiveComponent<const UiVisual>(object,
+                                       [&](const UiVisual& visual) { catches = catches || visual.catchesTouches(); });
+  return catches;
 }
 
 bool UiEventSystem::clipsAway(const GameObject& object, Vec2 point) {
@@ -65,8 +77,9 @@ bool UiEventSystem::clipsAway(const GameObject& object, Vec2 point) {
 GameObject* UiEventSystem::topmostIn(GameObject& object, Vec2 point, CanvasGroupEffect above) const {
   if (!object.activeSelf() || object.isDestroyPending() || clipsAway(object, point)) return nullptr;
   CanvasGroupEffect effect = above;
-  for (const CanvasGroup* group : object.getComponents<CanvasGroup>())
-    if (group->isActiveAndEnabled()) effect = group->appliedTo(effect);
+  forEachLiveComponent<const CanvasGroup>(object, [&](const CanvasGroup& group) {
+    if (group.isActiveAndEnabled()) effect = group.appliedTo(effect);
+  });
 
   const auto& children = object.transform().children();
   for (auto it = children.rbegin(); it != children.rend(); ++it)
