@@ -115,7 +115,7 @@ void AutoPlayer::playFrame(World& world) {
     enter(Phase::Waiting, world.time().unscaledTime);
   if (fingerDown_) return;
   const double now = world.time().unscaledTime;
-  if (sailor_.sail(world)) {
+  if (tank_.play(world) || sailor_.sail(world)) {
     lastActivity_ = now;
     return;
   }

@@ -19,6 +19,7 @@
 #include "app/LevelLedger.h"
 #include "app/MapSailor.h"
 #include "app/ScreenAnswerer.h"
+#include "app/TankVisitor.h"
 #include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Types.h"
@@ -92,6 +93,7 @@ class AutoPlayer {
   LevelLedger ledger_;
   ScreenAnswerer screens_;
   MapSailor sailor_;
+  TankVisitor tank_;
   std::vector<ScopedConnection> connections_;
 
   Phase phase_ = Phase::Waiting;

@@ -9,8 +9,9 @@
 #include "fisherman/InitialPlayerDataScriptableObject.h"
 #include "fishtank/FishData.h"
 #include "fishtank/FishInventoryData.h"
-#include "map/SagaMapSettingsScriptableObject.h"
+#include "fishtank/FishTankSlotsData.h"
 #include "flock/FlockGfxProfile.h"
+#include "map/SagaMapSettingsScriptableObject.h"
 #include "scenes/LevelTemplates.h"
 #include "ui/localization/LocalizationData.h"
 #include "upgrades/UpgradeScriptableObject.h"
@@ -39,6 +40,7 @@ constexpr Check kChecks[] = {
     Kestrel::FishTank::validateSpecies,
     FishFlock::validateSchoolProfiles,
     Kestrel::FishTank::validateFishInventory,
+    Kestrel::FishTank::validateFishTankSlots,
     Kestrel::Distribution::validateLocalization,
     Brindle::UI::validateSoundEffects,
 };

@@ -21,6 +21,9 @@ class LayersUtility {
   static constexpr int deliveryZoneLayerId = 20;
   // The saga map's boat; the island zones and the next-stage arrow react to it alone.
   static constexpr int mapBoatLayerId = 21;
+  // The fish tank's glass panes, which its fish steer clear of.
+  static constexpr int tankGlassLayerId = 8;
+  static constexpr int tankGlassLayerMask = 1 << 8;
 
   // Trigger zones of the walking variants react to the fisherman only.
   static bool IsInPlayerMainLayer(const sc::GameObject& object);

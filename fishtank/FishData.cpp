@@ -84,6 +84,9 @@ std::shared_ptr<FishData> FishData::Load(const sc::AssetDatabase& assets, std::s
   for (const nlohmann::ordered_json& color : catchable.array("variationColors"))
     fish->catchable.variationColors.push_back(readColorValue(color));
   catchable.reportUnreadFields();
+  sc::FieldReader tank = asset.object("tank");
+  fish->BoidSpawnData = BoidSpawnData::Read(fish->assetName, tank, problems);
+  tank.reportUnreadFields();
   asset.reportUnreadFields();
   return fish;
 }

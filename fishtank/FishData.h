@@ -3,13 +3,15 @@
 //   {"rarity": "common", "sellPrice": 12, "mainColor": [1, 0.5, 0.2, 1], "icon": "Icon_Clownfish",
 //    "isDefault": true, "schoolProfile": "ReefSchool",
 //    "catchable": {"shape": "Round", "minNetLevelToCatch": 0, "isRare": false, "sellPrice": 5,
-//                  "variationColors": [[1, 0.5, 0.2, 1], ...]}}
+//                  "variationColors": [[1, 0.5, 0.2, 1], ...]},
+//    "tank": {"maxPerTank": 8, "boids": {...}}}  (see BoidSpawnData)
 // The asset's name is the species' identity: the root of its save key, the name of its catchable
 // template, and what other parts compare. One shared instance exists per name and database
 // (Find), so species also compare by address.
 
 #include "core/FisherRewardProgress.h"
 #include "core/PersistentFishData.h"
+#include "fishtank/BoidSpawnData.h"
 #include "engine/core/Event.h"
 #include "engine/math/Types.h"
 #include "engine/storage/AssetDatabase.h"
@@ -31,6 +33,8 @@ class FishData : public Brindle::Gameplay::FisherRewardProgress {
   static inline sc::Event<FishData&> OnFishStateChanged;
 
   std::string assetName;
+  // How the species swims in the fish tank.
+  Kestrel::FishTank::BoidSpawnData BoidSpawnData;
   // The school profile (assets/schools/) this species swims in within a fishing level.
   std::string FlockGfxProfile;
   int SellPrice = 1;

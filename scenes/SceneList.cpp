@@ -7,6 +7,7 @@
 #include "map/SagaMapBuilder.h"
 #include "scenes/LevelTemplates.h"
 #include "scenes/SceneBuilders.h"
+#include "ui/widgets/FeatureScenes.h"
 
 #include <string>
 
@@ -22,4 +23,5 @@ void registerScenes(sc::World& world) {
   world.addScene(std::string(SceneLoad::kGlobalObjectsScene), buildGlobalGameObjectInitScene);
   world.addScene(std::string(SceneLoad::kIdleArcadeScene), buildMainIdleArcadeScene);
   world.addScene(std::string(SceneLoad::kDynamicControlScene), buildMainDynamicControlScene);
+  world.addScene(Brindle::UI::FeatureScenes::kFishTank, buildCustomizedFishTankScene);
 }

@@ -113,6 +113,12 @@ inline constexpr std::string_view Food = "food";
 inline constexpr std::string_view FancyFood = "fancy_food";
 inline constexpr std::string_view TankFull = "tank_full";
 inline constexpr std::string_view TankFullyUpgraded = "tank_fully_upgraded";
+inline constexpr std::string_view TankLevel = "tank_level";
+inline constexpr std::string_view TankFishCount = "tank_fish_count";
+inline constexpr std::string_view TankCapacityHint = "tank_capacity_hint";
+inline constexpr std::string_view ThrowIn = "throw_in";
+inline constexpr std::string_view TakeBack = "take_back";
+inline constexpr std::string_view SwimsAtLevel = "swims_at_level";
 
 // The settings menu.
 inline constexpr std::string_view Settings = "settings";
@@ -158,7 +164,7 @@ inline constexpr std::array All = {
     MoreEnergy, NetTooSmall, BiggerNet, LevelUpToUnlock, UnlockAtLevel, Map, BonusLevel, MapSailHint, NewLocation,
     NewFishes, FishCollection, GoFishing, Shop, Equipped, Choose, Equip, GetIt, LoseIt, NewSkin, Locked, FishTank,
     FeedNow, FishHappiness, FishCare, Vegetation, Ground, Minerals, WaterColor, Food, FancyFood, TankFull,
-    TankFullyUpgraded, Settings, Sound, Haptics, Quality, Privacy, Close, Back, FishClownfish, FishTuna,
+    TankFullyUpgraded, TankLevel, TankFishCount, TankCapacityHint, ThrowIn, TakeBack, SwimsAtLevel, Settings, Sound, Haptics, Quality, Privacy, Close, Back, FishClownfish, FishTuna,
     FishSalmon, FishPufferfish, FishSwordfish, FishGoldfish, FishAngelfish, FishCatfish, FishTrout, FishCod,
     FishMackerel, FishHerring, FishSeahorse, FishOctopus, FishSquid, FishJellyfish, FishCrab, FishLobster,
     FishShark, FishStingray, FishTurtle, FishStarfish, FishShrimp, FishEel, RewardNewLocation, RewardNewFish,

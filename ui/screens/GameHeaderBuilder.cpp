@@ -50,26 +50,6 @@ void addBackground(sc::RectTransform& layer) {
   band.gameObject().addComponent<HeaderBackground>().m_CanvasGroup = group;
 }
 
-StatusMoneyController& addMoneyCounter(sc::RectTransform& header, const Placement& placement) {
-  sc::RectTransform& pill = addPlaced(header, "MoneyCounter", placement);
-  addRoundedPanel(pill, Palette::kPanel, placement.size.y * 0.5f, 4.0f);
-  sc::RectTransform& icon = addPlaced(pill, "CoinIcon", {{0.0f, 0.5f}, {6.0f, 0.0f}, {96.0f, 96.0f}});
-  sc::Image& coin = addKitImage(icon, "Coin");
-  coin.setRaycastTarget(false);
-  sc::RectTransform& amountArea = pill.addChild("Amount");
-  amountArea.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-  amountArea.setOffsetMin({110.0f, 0.0f});
-  amountArea.setOffsetMax({-24.0f, 0.0f});
-  sc::Text& amount = addLabel(amountArea, "AmountText", 50, sc::UiAlignment::Center);
-  amount.setWraps(false);
-  amount.setColor(Palette::kGold);
-
-  StatusMoneyController& counter = pill.gameObject().addComponent<StatusMoneyController>();
-  counter.flyingCoinTemplate = kFlyingCoin;
-  counter.moneyStatusImage = coin;
-  counter.moneyAmountText = amount;
-  return counter;
-}
 
 sc::Button& addRestartButton(sc::RectTransform& header) {
   sc::Button& restart = addKitButton(header, "RestartButton", "ButtonOrange",
@@ -104,6 +84,27 @@ GameHeaderParts addLevelDisplay(sc::RectTransform& layer) {
 }
 
 }  // namespace
+
+StatusMoneyController& addMoneyCounter(sc::RectTransform& header, const Placement& placement) {
+  sc::RectTransform& pill = addPlaced(header, "MoneyCounter", placement);
+  addRoundedPanel(pill, Palette::kPanel, placement.size.y * 0.5f, 4.0f);
+  sc::RectTransform& icon = addPlaced(pill, "CoinIcon", {{0.0f, 0.5f}, {6.0f, 0.0f}, {96.0f, 96.0f}});
+  sc::Image& coin = addKitImage(icon, "Coin");
+  coin.setRaycastTarget(false);
+  sc::RectTransform& amountArea = pill.addChild("Amount");
+  amountArea.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  amountArea.setOffsetMin({110.0f, 0.0f});
+  amountArea.setOffsetMax({-24.0f, 0.0f});
+  sc::Text& amount = addLabel(amountArea, "AmountText", 50, sc::UiAlignment::Center);
+  amount.setWraps(false);
+  amount.setColor(Palette::kGold);
+
+  StatusMoneyController& counter = pill.gameObject().addComponent<StatusMoneyController>();
+  counter.flyingCoinTemplate = kFlyingCoin;
+  counter.moneyStatusImage = coin;
+  counter.moneyAmountText = amount;
+  return counter;
+}
 
 GameHeaderParts buildGameHeader(sc::World& world, sc::RectTransform& headerLayer) {
   registerFlyingCoin(world);

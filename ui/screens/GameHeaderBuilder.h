@@ -4,6 +4,7 @@
 // The restart buttons do nothing until the game interface connects them to the level flow.
 
 #include "engine/core/Ref.h"
+#include "ui/widgets/ScreenWidgets.h"
 
 namespace sc {
 class RectTransform;
@@ -15,6 +16,7 @@ namespace Brindle::UI {
 
 class LevelNumberBanner;
 class MainHeaderHub;
+class StatusMoneyController;
 
 struct GameHeaderParts {
   sc::Ref<LevelNumberBanner> levelBanner;
@@ -23,5 +25,7 @@ struct GameHeaderParts {
 };
 
 GameHeaderParts buildGameHeader(sc::World& world, sc::RectTransform& headerLayer);
+// The money counter of a header: the coin, the balance, and the counter that keeps it.
+StatusMoneyController& addMoneyCounter(sc::RectTransform& header, const Placement& placement);
 
 }  // namespace Brindle::UI

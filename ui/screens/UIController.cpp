@@ -355,6 +355,12 @@ void UIController::HidePullTutorial() {
 // ------------------------------------------------------------------ other scenes
 
 void UIController::ShowFishTank() {
+  // A won level is left by its own end screens: the tank opened from them would bring the player
+  // back to the level already won, to play it again.
+  if (const GameController* game = gameController.get(); game && game->_gameWon) {
+    sc::log::info("the fish tank opens once the won level has gone on to the next");
+    return;
+  }
   Gameplay::Runtime::store().setInt(Keys::IsWobbling, 0);
   loadScene(kFishTankScene);
 }

@@ -1,0 +1,20 @@
+#pragma once
+// The plants of the tank, a little left of the middle; a new plant pops in.
+
+#include "fishtank/FishTankDecoration.h"
+
+namespace Kestrel::FishTank {
+
+class FTD_Alguas : public FishTankDecoration {
+ public:
+  std::string DecorationName() const override;
+  int CurrentIndex() const override { return currentIndex_; }
+  void CurrentIndex(int index) override { currentIndex_ = index; }
+  void SetCurrentDecorationAs(int index, bool animated) override;
+  void SetPosition() override;
+
+ private:
+  int currentIndex_ = 0;
+};
+
+}  // namespace Kestrel::FishTank

@@ -1,0 +1,25 @@
+#pragma once
+// The colour of the tank's water: showing an option tints the fog and tells the colour appliers.
+// It has no place in the tank.
+
+#include "engine/core/Event.h"
+#include "engine/math/Types.h"
+#include "fishtank/FishTankDecoration.h"
+
+namespace Kestrel::FishTank {
+
+class FTD_WaterColor : public FishTankDecoration {
+ public:
+  static inline sc::Event<sc::Color> OnWaterColorChanged;
+
+  std::string DecorationName() const override;
+  int CurrentIndex() const override { return currentIndex_; }
+  void CurrentIndex(int index) override { currentIndex_ = index; }
+  void SetCurrentDecorationAs(int index, bool animated) override;
+  void SetPosition() override {}
+
+ private:
+  int currentIndex_ = 0;
+};
+
+}  // namespace Kestrel::FishTank

@@ -1,0 +1,39 @@
+#include "fishtank/FishTankConfiguration.h"
+
+#include "fishtank/FishData.h"
+
+#include <algorithm>
+
+namespace Kestrel::FishTank {
+
+FishTankConfiguration FishTankConfiguration::ChangesToReach(const FishTankConfiguration& target) const {
+  FishTankConfiguration change;
+  for (const auto& [species, count] : Configuration) change.Configuration.emplace_back(species, -count);
+  for (const auto& [species, count] : target.Configuration) {
+    auto held = std::find_if(change.Configuration.begin(), change.Configuration.end(),
+                             [&species](const Entry& entry) { return entry.first == species; });
+    if (held == change.Configuration.end()) {
+      change.Configuration.emplace_back(species, count);
+      continue;
+    }
+    const int negated = held->second;
+    change.Configuration.erase(held);
+    change.Configuration.emplace_back(species, count + negated);
+  }
+  return change;
+}
+
+std::string FishTankConfiguration::ToString() const {
+  std::string text;
+  for (const auto& [species, count] : Configuration)
+    text += (species ? species->assetName : std::string("None")) + " > " + std::to_string(count) + "\n";
+  return text;
+}
+
+int FishTankConfiguration::CountOf(const FishData& species) const {
+  for (const auto& [held, count] : Configuration)
+    if (held.get() == &species) return count;
+  return 0;
+}
+
+}  // namespace Kestrel::FishTank

@@ -1,0 +1,19 @@
+#pragma once
+// What the tank popup shows: made from a template each time the popup opens, then initialised
+// with the decoration slot it is about (or none).
+
+#include "engine/core/Behaviour.h"
+
+namespace Kestrel::FishTank {
+
+class FishTankDecoration;
+
+class FishTankPopupContent : public sc::Behaviour {
+ public:
+  virtual void Init(FishTankDecoration* slot) {}
+};
+
+// Static information: nothing to set up.
+class FTPC_Info : public FishTankPopupContent {};
+
+}  // namespace Kestrel::FishTank
