@@ -4,6 +4,7 @@
 // lives across scene loads, as in the game. Helpers catch species, put them in the tank, tap the
 // interface by name as a finger would, and count the fish swimming.
 
+#include "core/RemoteConfigLoader.h"
 #include "core/Runtime.h"
 #include "core/SceneLoad.h"
 #include "engine/core/GameObject.h"
