@@ -46,9 +46,10 @@ void DecorationButtonIcon::Init(std::shared_ptr<FishTankDecorationData> option, 
   if (sc::Button* icon = m_IconButton.get()) listen(icon->onClick, [this] { Choose(); });
   if (sc::Button* buy = m_BuyButton.get()) listen(buy->onClick, [this] { Buy(); });
   if (sc::Image* icon = m_Icon.get()) {
-    icon->setSprite(Brindle::UI::kitSprite(option_->m_DecorationIcon));
+    if (!option_->m_DecorationIcon.empty()) icon->setSprite(Brindle::UI::kitSprite(option_->m_DecorationIcon));
     icon->setColor(option_->m_Color);
   }
+  if (sc::Text* glyph = m_IconGlyph.get()) glyph->setText(option_->m_Glyph);
   UpdateState();
 }
 

@@ -31,6 +31,7 @@ class DecorationButtonIcon : public sc::Behaviour {
   static constexpr sc::Color kInactiveColor{0.45f, 0.47f, 0.52f, 1.0f};
 
   sc::Ref<sc::Image> m_Icon;
+  sc::Ref<sc::Text> m_IconGlyph;
   sc::Ref<sc::Button> m_IconButton;
   sc::Ref<sc::Button> m_BuyButton;
   sc::Ref<sc::Image> m_BuyBackground;

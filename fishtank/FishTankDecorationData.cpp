@@ -65,6 +65,7 @@ std::shared_ptr<FishTankDecorationData> FishTankDecorationData::Load(const sc::A
   sc::FieldReader reader(assets.fileOf(name), *json, problems);
   option->m_Decoration = reader.text("model");
   option->m_DecorationIcon = reader.text("icon");
+  option->m_Glyph = reader.text("glyph");
   const std::vector<float> color = reader.numbers("color", 0.0f, 1.0f);
   if (color.size() == 3 || color.size() == 4)
     option->m_Color = {color[0], color[1], color[2], color.size() == 4 ? color[3] : 1.0f};

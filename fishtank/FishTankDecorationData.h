@@ -1,9 +1,9 @@
 #pragma once
 // One option of a tank decoration slot, read from assets/decorations/<Name>.json:
-//   {"model": "TankDecor/Plant", "icon": "icons/decorations/Plant", "color": [0.4, 0.8, 0.5, 1],
-//    "price": 150, "isRV": false}
-// "model" is the template shown in the tank (none for a water colour); "color" tints the icon
-// and, for a water option, the water. Its saved record (owned, shown) sits under the asset's name
+//   {"model": "TankDecor/Plant", "glyph": "☘", "color": [0.4, 0.8, 0.5, 1], "price": 150, "isRV": false}
+// "model" is the template shown in the tank (none for a water colour); the option's icon is a
+// swatch of "color" with its "glyph" (or the sprite "icon" when one is given); "color" is also the
+// water's colour for a water option. Its saved record (owned, shown) sits under the asset's name
 // followed by "SaveKey".
 
 #include "core/PersistentDecorationData.h"
@@ -36,6 +36,7 @@ class FishTankDecorationData : public std::enable_shared_from_this<FishTankDecor
   std::string assetName;
   std::string m_Decoration;
   std::string m_DecorationIcon;
+  std::string m_Glyph;
   sc::Color m_Color = sc::Color::white();
   int m_Price = 100;
   bool m_IsRV = false;

@@ -115,8 +115,8 @@ sc::GameObject& addPane(sc::World& world, sc::Transform& tank, const char* name,
 // The floor's sand sits on the bottom pane, on the side the fish swim above.
 void addSand(sc::World& world, sc::GameObject& bottom) {
   sc::GameObject& sand = world.createObject("Sand", &bottom.transform());
-  sand.transform().setLocalPosition({0.0f, 1.0f, 0.0f});
-  auto& renderer = sand.addComponent<sc::MeshRenderer>(paneMesh(world, "TankPane/Sand", sc::art::palette::kSand, 2.0f),
+  sand.transform().setLocalPosition({0.0f, 3.0f, 0.0f});
+  auto& renderer = sand.addComponent<sc::MeshRenderer>(paneMesh(world, "TankPane/Sand", sc::art::palette::kSand, 6.0f),
                                                        world.system<sc::art::ArtLibrary>().material(sc::art::ArtMaterial::Opaque));
   renderer.setCastsShadows(false);
 }
@@ -153,7 +153,7 @@ void addCameraAndLight(sc::World& world) {
   settings.ambientColor = {0.45f, 0.55f, 0.62f};
   settings.fogEnabled = true;
   settings.fogColor = kWater;
-  settings.fogDensity = 0.02f;
+  settings.fogDensity = 0.006f;
 }
 
 BoidManager& addTank(sc::World& world, const sc::AssetDatabase& assets) {
@@ -221,9 +221,12 @@ void registerDecorationButton(sc::World& world) {
     option.m_Outline = addRoundedPanel(frame, DecorationButtonIcon::kIdleColor, 26.0f, 6.0f);
     option.m_IconButton = frame.gameObject().addComponent<sc::Button>();
     frame.gameObject().setName("DecorationChooseButton");
-    sc::RectTransform& icon = addPlaced(frame, "Icon", {{0.5f, 0.5f}, {0.0f, 0.0f}, {200.0f, 200.0f}});
-    option.m_Icon = addKitImage(icon, "Coin");
+    sc::RectTransform& icon = addPlaced(frame, "Icon", {{0.5f, 0.5f}, {0.0f, 0.0f}, {210.0f, 210.0f}});
+    option.m_Icon = addRoundedPanel(icon, sc::Color::white(), 40.0f);
     option.m_Icon->setRaycastTarget(false);
+    option.m_IconGlyph = addLabel(icon, "Glyph", 130, sc::UiAlignment::Center);
+    option.m_IconGlyph->setColor({1.0f, 1.0f, 1.0f, 0.9f});
+    option.m_IconGlyph->setRaycastTarget(false);
     sc::RectTransform& labelArea = addPlaced(root, "Label", {{0.5f, 0.0f}, {0.0f, 30.0f}, {340.0f, 110.0f}});
     labelArea.setPivot({0.5f, 0.0f});
     option.m_Label = Brindle::UI::fitOnOneLine(addLabel(labelArea, "Text", 44, sc::UiAlignment::Center));
@@ -320,7 +323,7 @@ void addHeader(sc::RectTransform& header) {
   sc::Button& edit = addKitButton(header, "TankEditButton", "ButtonBlue", {{1.0f, 1.0f}, {-40.0f, -170.0f}, {110.0f, 110.0f}}, 60);
   labelOf(edit).setText("\u270E");
   edit.gameObject().addComponent<FishTankEditButton>().m_Button = edit;
-  sc::RectTransform& title = addPlaced(header, "TankTitle", {{0.5f, 1.0f}, {0.0f, -40.0f}, {420.0f, 110.0f}});
+  sc::RectTransform& title = addPlaced(header, "TankTitle", {{0.5f, 1.0f}, {0.0f, -40.0f}, {330.0f, 110.0f}});
   sc::Text& text = Brindle::UI::fitOnOneLine(addLabel(title, "Text", 64, sc::UiAlignment::Center));
   text.setRaycastTarget(false);
   translate(text, LocKeys::FishTank);

@@ -34,7 +34,7 @@ Boid* Spawner::SpawnBoid(const std::shared_ptr<FishData>& species) {
     if (fish) world().destroyImmediately(*fish);
     return nullptr;
   }
-  boid->Initialize(species, m_Target.get());
+  boid->Initialize(species, species->BoidSpawnData.m_Settings, m_Target.get());
   sc::RandomSource& random = world().random();
   constexpr int kDraws = 32;
   sc::Vec3 place = spawnPosition + random.insideUnitSphere() * spawnRadius;

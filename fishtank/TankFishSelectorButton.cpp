@@ -39,7 +39,12 @@ void TankFishSelectorButton::Init(std::shared_ptr<FishData> species) {
   if (!m_Data) return;
   // Scripts and the built-in player tap a species by its name.
   if (sc::Button* button = m_Button.get()) button->gameObject().setName(ButtonName(*m_Data));
-  if (sc::Image* icon = m_FishIcon.get()) icon->setSprite(Brindle::UI::kitSprite("icons/species/" + m_Data->m_Icon));
+  if (sc::Image* icon = m_FishIcon.get()) {
+    sc::UiSprite sprite;
+    sprite.name = "icons/species/" + m_Data->m_Icon;
+    sprite.size = {128.0f, 128.0f};
+    icon->setSprite(sprite);
+  }
   if (sc::Button* button = m_Button.get()) listen(button->onClick, [this] {
       onTapped.raise();
       SwitchFishState();

@@ -133,3 +133,32 @@ for language in "${languages[@]}"; do
   won 3 4 5 6 "$save_dir/saga-bonus-$language"
 done
 shoot saga-bonus 6 "250 saga-bonus-rising" --services "$saga"
+
+# The fish tank. An autoplayed start with the tank on opens it on level 3's first visit (at 32.5
+# s), puts the first species in and, the tank being full, looks at the capacity page (34.5 s) and
+# raises it (35.1 s).
+services="$save_dir/tank.json"
+echo '{"remoteConfig": {"FishTankConfig": {"IsEnabled": true}}}' >"$services"
+shoot tank 36 "1968 tank-first-visit 2100 tank-capacity-page" --services "$services"
+answered_after tank 2100 "raised the fish tank's capacity"
+
+# A tank further on: six species in it, capacity 12, decorations bought and the water tinted. The
+# footer's tank button opens it; the hotspots and the strip stand over the decorated tank.
+tank_script="$save_dir/tank-script.jsonl"
+echo '{"t":1.5,"tap":"FishTankButton"}' >"$tank_script"
+for language in "${languages[@]}"; do
+  dir="$save_dir/decorated-$language"
+  seed Level_UI_No=7 ENTERED_FISH_TANK=1 UpgradeLevelKey=12 Money_Amount=2480 "$dir"
+  for species in Sardine Anchovy Clownfish Tang Koi Pufferfish; do
+    "$game" prefs set "${species}SaveKey" --text \
+      '{"IsCaught":true,"IsInTank":true,"CatchDate":"01/02/2026 10:00:00","IsVisibleInGame":true}' --save-dir "$dir" >/dev/null
+  done
+  for option in Plants_Meadow Ground_Chest Rocks_Grey Water_Lagoon; do
+    "$game" prefs set "${option}SaveKey" --text '{"IsUsed":false,"IsUnlocked":true}' --save-dir "$dir" >/dev/null
+  done
+  for option in Plants_Garden Ground_Castle Rocks_Shells Water_Tropic; do
+    "$game" prefs set "${option}SaveKey" --text '{"IsUsed":true,"IsUnlocked":true}' --save-dir "$dir" >/dev/null
+  done
+  "$game" --headless --seconds 5 --language "$language" --save-dir "$dir" --services "$services" --script "$tank_script" \
+    --screenshot "docs/screenshots/tank-decorated-$language.png" --screenshot-frame 260 >/dev/null
+done

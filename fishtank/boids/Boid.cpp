@@ -5,18 +5,17 @@
 #include "engine/core/World.h"
 #include "engine/math/MathUtil.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "fishtank/BoidSpawnData.h"
-#include "fishtank/FishData.h"
 #include "fishtank/boids/BoidHelper.h"
 
 #include <glm/geometric.hpp>
 
 namespace Kestrel::FishTank {
 
-void Boid::Initialize(std::shared_ptr<Kestrel::FishTank::FishData> fishData, sc::Transform* sharedTarget) {
+void Boid::Initialize(std::shared_ptr<Kestrel::FishTank::FishData> fishData, const BoidSettings& speciesSettings,
+                      sc::Transform* sharedTarget) {
   fishData_ = std::move(fishData);
   target = sharedTarget;
-  if (fishData_) settings = fishData_->BoidSpawnData.m_Settings;
+  settings = speciesSettings;
   position = transform().position();
   forward = transform().forward();
   velocity = forward * ((settings.minSpeed + settings.maxSpeed) * 0.5f);

@@ -38,9 +38,10 @@ class Boid : public sc::Behaviour {
   sc::Ref<sc::Transform> target;
   std::optional<sc::Vec3> localTarget;
 
-  // Takes the species' settings and the shared target, and starts swimming along the object's
-  // heading at the mean of its least and greatest speed.
-  void Initialize(std::shared_ptr<Kestrel::FishTank::FishData> fishData, sc::Transform* sharedTarget);
+  // Takes the species (with its steering settings, from its spawn data) and the shared target,
+  // and starts swimming along the object's heading at the mean of its least and greatest speed.
+  void Initialize(std::shared_ptr<Kestrel::FishTank::FishData> fishData, const BoidSettings& speciesSettings,
+                  sc::Transform* sharedTarget);
   // One steering step over this frame's time; the manager calls it after the neighbour pass.
   void UpdateBoid();
 

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -146,15 +147,22 @@ TEST_F(AutoplayScenarioTest, WithTheSagaMapItSailsThroughTwoWholeStages) {
   EXPECT_FALSE(run.logs("nothing on screen"));
 }
 
-// An hour of game time (about four minutes): the later levels loop with growing targets, and the
-// player keeps winning them after buying upgrades; no level holds it up for long.
-TEST_F(AutoplayScenarioTest, AnHourOfPlayKeepsWinningLevels) {
-  const AutoplayRun run = playInItsOwnProcess(3600.0, "save");
+// An hour of game time (about four minutes) with the fish tank on: the later levels loop with
+// growing targets, and the player keeps winning them after buying upgrades, between levels visiting
+// the tank to put in the species it caught; no level holds it up for long.
+TEST_F(AutoplayScenarioTest, AnHourOfPlayWithTheFishTankKeepsWinningLevels) {
+  const std::filesystem::path services = folder.path() / "tank-services.json";
+  std::ofstream(services) << R"({"remoteConfig": {"FishTankConfig": {"IsEnabled": true}}})";
+  const AutoplayRun run = playInItsOwnProcess(3600.0, "save", {"--services", services.string()});
   EXPECT_EQ(run.exitCode, 0);
   expectProgressKept(run, 40);
   EXPECT_LE(run.mostAttemptsAtOneLevel(), 12);
   EXPECT_TRUE(run.logs("Autoplay: out-of-energy panel answered: "));
   EXPECT_TRUE(run.logs("Autoplay: level-complete offer answered: "));
+  EXPECT_TRUE(run.logs("Autoplay: put the "));
+  EXPECT_TRUE(run.logs("Autoplay: raised the fish tank's capacity to "));
+  EXPECT_EQ(run.prefs.value("ENTERED_FISH_TANK", 0), 1);
+  EXPECT_GE(run.prefs.value("UpgradeLevelKey", 1), 3);
 }
 
 // The experienced fisher's profile, as shipped: an hour of generated levels, each won by catching
