@@ -9,9 +9,10 @@
 # water with the texts over the catch, the experienced-fisher variant from its shipped profile (a
 # generated place with its props, its schools on their paths, and the fisher's progression popup
 # after the first fisher level is bought), and the saga map: the boat by its island, the loading
-# ring filling, a bonus island rising. Everything is rendered offscreen at 540x960 (under a virtual display when there
-# is none) from headless runs, which repeat frame for frame, so the frames below always show the
-# same moment.
+# ring filling, a bonus island rising. Last, in English and Arabic, the fish tank: its first visit,
+# its capacity page, and a tank with decorations bought and the water tinted. Everything is
+# rendered offscreen at 540x960 (under a virtual display when there is none) from headless runs,
+# which repeat frame for frame, so the frames below always show the same moment.
 # SHOALCAST_JOBS sets how many compilers run at once (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -134,9 +135,10 @@ for language in "${languages[@]}"; do
 done
 shoot saga-bonus 6 "250 saga-bonus-rising" --services "$saga"
 
-# The fish tank. An autoplayed start with the tank on opens it on level 3's first visit (at 32.5
-# s), puts the first species in and, the tank being full, looks at the capacity page (34.5 s) and
-# raises it (35.1 s).
+# The fish tank, in English and in Arabic (mirrored). An autoplayed start with the tank on opens
+# it on level 3's first visit (at 32.5 s), puts the first species in and, the tank being full,
+# looks at the capacity page (34.5 s) and raises it (35.1 s).
+languages=(en ar)
 services="$save_dir/tank.json"
 echo '{"remoteConfig": {"FishTankConfig": {"IsEnabled": true}}}' >"$services"
 shoot tank 36 "1968 tank-first-visit 2100 tank-capacity-page" --services "$services"
