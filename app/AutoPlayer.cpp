@@ -107,13 +107,18 @@ void AutoPlayer::playFrame(World& world) {
   ledger_.observe(world);
   PlayerController* fisherman = PlayerController::Instance();
   if (GameController::IsDuringGameplay()) observe(world);
-  if (fisherman && GameController::IsDuringGameplay())
+  // While he walks there is nothing else to do: no screen is up and the finger is the joystick's.
+  const bool walking = fisherman && GameController::IsDuringGameplay() && walks(world, *fisherman);
+  if (walking)
+    lastActivity_ = world.time().unscaledTime;
+  else if (fisherman && GameController::IsDuringGameplay())
     playLevel(world, *fisherman);
   else if (fingerDown_)
     liftFinger(world, Phase::Waiting);
   else if (phase_ != Phase::Waiting)
     enter(Phase::Waiting, world.time().unscaledTime);
-  if (fingerDown_) return;
+  if (!GameController::IsDuringGameplay()) walker_.liftFinger(world);
+  if (fingerDown_ || walking) return;
   const double now = world.time().unscaledTime;
   if (tank_.play(world) || sailor_.sail(world)) {
     lastActivity_ = now;
@@ -127,7 +132,27 @@ void AutoPlayer::playFrame(World& world) {
   // A paused game (a target-complete celebration and its advertisement) is the game at work,
   // not a stuck screen: several of them can follow one pull.
   if (world.time().timeScale <= 0.0f) lastActivity_ = now;
+  if (now - lastActivity_ > kBeforeYardTapSeconds && walker_.startYardLevel(world, freePressPoint(world))) {
+    lastActivity_ = now;
+    return;
+  }
   if (now - lastActivity_ > kStuckSeconds) nudgeOn(world);
+}
+
+bool AutoPlayer::walks(World& world, PlayerController& fisherman) {
+  if (!fisherman.isMoving) {
+    walker_.playFrame(world, fisherman, {}, std::nullopt);
+    return false;
+  }
+  // The aim that sent him walking lets go first.
+  if (fingerDown_) {
+    liftFinger(world, Phase::Waiting);
+    return true;
+  }
+  std::vector<Vec3> openTargets;
+  for (const TargetSphereController* target : inSight_)
+    if (stillToCatch(fisherman, target->gameObject().name()) > 0) openTargets.push_back(target->transform().position());
+  return walker_.playFrame(world, fisherman, openTargets, freePressPoint(world));
 }
 
 void AutoPlayer::enter(Phase phase, double now) {

@@ -20,6 +20,7 @@
 #include "app/MapSailor.h"
 #include "app/ScreenAnswerer.h"
 #include "app/TankVisitor.h"
+#include "app/WalkingAutoPlayer.h"
 #include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Types.h"
@@ -53,6 +54,8 @@ class AutoPlayer {
   static constexpr double kLongestFlightSeconds = 5.0;
   static constexpr double kStuckSeconds = 15.0;
   static constexpr int kFirstCarelessLevel = 3;
+  // A yard level waits for a tap anywhere: given after this pause.
+  static constexpr double kBeforeYardTapSeconds = 1.0;
 
   AutoPlayer();
 
@@ -66,6 +69,8 @@ class AutoPlayer {
   enum class Phase { Waiting, Aiming, Flying, Landed, Pulling };
 
   void playLevel(World& world, Brindle::Gameplay::PlayerController& fisherman);
+  // Walks the fisherman of a walking variant while he walks; true then.
+  bool walks(World& world, Brindle::Gameplay::PlayerController& fisherman);
   void beginAim(World& world, Brindle::Gameplay::PlayerController& fisherman,
                 Brindle::Gameplay::NetTransformController& net);
   void steerAim(World& world, Brindle::Gameplay::PlayerController& fisherman,
@@ -94,6 +99,7 @@ class AutoPlayer {
   ScreenAnswerer screens_;
   MapSailor sailor_;
   TankVisitor tank_;
+  WalkingAutoPlayer walker_;
   std::vector<ScopedConnection> connections_;
 
   Phase phase_ = Phase::Waiting;

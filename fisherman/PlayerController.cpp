@@ -389,7 +389,8 @@ void PlayerController::walkStep(sc::Vec2 pointer) {
   const sc::Vec3 position = self.position() + step.direction * world().time().deltaTime * step.speedFactor * moveSpeed;
   const sc::Vec3 angles = sc::eulerFromRotation(self.rotation());
   const sc::Quat rotation = sc::rotationFromEuler(angles.x, heading, angles.z);
-  if (sc::RigidBody* rigidbody = body.get()) {
+  // A kinematic body goes where its Transform is put, from this frame on.
+  if (sc::RigidBody* rigidbody = body.get(); rigidbody && !rigidbody->isKinematic()) {
     rigidbody->movePosition(position);
     rigidbody->moveRotation(rotation);
   } else {

@@ -126,9 +126,10 @@ void FishTargetController::punchCount() {
       });
 }
 
-// The last target to be met never celebrates: the level's end takes over.
+// The last target to be met never celebrates: the level's end takes over. Nor does a target met
+// by a fish landing after its level ended: nothing is played that the celebration could pause.
 void FishTargetController::celebrateIfOthersOpen() {
-  if (isInterstitialRequested || !anotherTargetOpen()) return;
+  if (isInterstitialRequested || !anotherTargetOpen() || !Gameplay::GameController::IsDuringGameplay()) return;
   isInterstitialRequested = true;
   TargetsAmountController* panel = _targetsAmountController.get();
   if (!panel || !Kestrel::Distribution::PylonHandler::IsInterstitialWillShow()) return;

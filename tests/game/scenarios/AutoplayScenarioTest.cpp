@@ -62,6 +62,11 @@ struct AutoplayRun {
 
 class AutoplayScenarioTest : public sc::test::FreshStaticState {
  protected:
+  // A services profile shipped under assets/services.
+  static std::string shippedProfile(const char* name) {
+    return (std::filesystem::path(SHOALCAST_SOURCE_DIR) / "assets" / "services" / name).string();
+  }
+
   AutoplayRun play(double seconds, const std::string& saveFolder, const std::string& services = "") {
     AutoplayRun run;
     {
@@ -186,6 +191,23 @@ TEST_F(AutoplayScenarioTest, AnHourAsTheExperiencedFisherClimbsTheFisherLevelsAn
   EXPECT_GE(discovered, 5) << run.prefs.dump();
   EXPECT_GE(run.prefs.value("NbPlacesVisitedKey", 0), 2) << "a second place was discovered";
   EXPECT_NE(run.prefs.value("ReefSaveKey", std::string()).find("\"IsUnlocked\":true"), std::string::npos);
+}
+
+// Twenty minutes of game time in each walking variant: the player walks to the fishing places,
+// in the yard sells the full bucket at the shop table, and keeps winning levels in turn.
+TEST_F(AutoplayScenarioTest, TwentyMinutesInTheIdleArcadeYardWinLevelsAndSellTheBucket) {
+  const AutoplayRun run = play(1200.0, "idle", shippedProfile("idle-arcade.json"));
+  EXPECT_EQ(run.exitCode, 0);
+  expectProgressKept(run, 5);
+  EXPECT_TRUE(run.logs("Autoplay: at the shop table with "));
+  EXPECT_FALSE(run.logs("Autoplay: nothing on screen starts the level"));
+}
+
+TEST_F(AutoplayScenarioTest, TwentyMinutesOnTheDynamicControlBeachWinLevelsFromItsFishingSpots) {
+  const AutoplayRun run = play(1200.0, "dynamic", shippedProfile("dynamic-control.json"));
+  EXPECT_EQ(run.exitCode, 0);
+  expectProgressKept(run, 5);
+  EXPECT_TRUE(run.logs("Autoplay: walking to FishSpot_"));
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 //
 // Seven runs cover every pair of fifteen flags: row 0 has every flag off, and the flags' columns in
 // rows 1..6 are the fifteen different ways to set four of six, so any two columns differ somewhere
-// in both directions and share a row where both are on. The two walking variants are left out:
-// their scenes are being built and do not yet play a level through.
+// in both directions and share a row where both are on. The two walking variants choose a game
+// scene of their own rather than switch a feature: AutoplayScenarioTest plays each of them.
 
 #include "app/Program.h"
 #include "core/GameController.h"

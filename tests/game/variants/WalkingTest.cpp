@@ -232,3 +232,18 @@ TEST_F(WalkingTest, WalkingIntoAFishingSpotsDistancePutsHimOnItFacingForwardCast
 
 }  // namespace
 }  // namespace fisher_test
+namespace fisher_test {
+namespace {
+TEST_F(WalkingTest, DebugBucket) {
+  auto& fisherman = static_cast<PlayerMovementController&>(build(GameVariant::IdleArcade, true));
+  GameController::OnLevelLoaded.raise(0);
+  runFrames(90);
+  float walked = walk(fisherman, {270, 300}, {270, 500}, 30);
+  printf("back walk %f pos %f %f moving %d\n", walked, fisherman.transform().position().x, fisherman.transform().position().z, fisherman.isMoving);
+  world.input().queuePointerUp(); runFrames(2);
+  fisherman.DetachBucket();
+  walked = walk(fisherman, {270, 300}, {270, 500}, 30);
+  printf("detached walk %f pos %f %f moving %d\n", walked, fisherman.transform().position().x, fisherman.transform().position().z, fisherman.isMoving);
+}
+}
+}

@@ -1,0 +1,61 @@
+#pragma once
+// How the built-in player walks in the walking variants. It drags the floating joystick towards
+// where the fisherman should be: in the idle-arcade yard to the fishing table while the bucket
+// has room and to the shop table when it is full (standing there until it is sold); on the
+// dynamic-control beach to the
+// fishing spot with the most of the level's open targets within the rope's reach. A fishing
+// place he already stands on takes him only once he has stepped off it, so he steps off first.
+// Before the yard's first tap has started a level, it taps.
+
+#include "engine/math/Types.h"
+
+#include <optional>
+#include <vector>
+
+namespace Brindle::Gameplay {
+class PlayerController;
+}
+
+namespace sc {
+
+class World;
+
+class WalkingAutoPlayer {
+ public:
+  // Screen pixels the finger is held from where it touched: beyond the joystick's radius.
+  static constexpr float kDragPixels = 120.0f;
+  // How far he steps off a place before walking back onto it.
+  static constexpr float kStepOffDistance = 1.6f;
+  static constexpr int kFramesToTakeAPress = 4;
+
+  // True while the fisherman walks: this frame's finger is queued here, and the caller leaves the
+  // finger alone (the screens may still be answered while the finger is up). `openTargets` are
+  // where the level's open targets swim.
+  bool playFrame(World& world, Brindle::Gameplay::PlayerController& fisherman, const std::vector<Vec3>& openTargets,
+                 std::optional<Vec2> pressPoint);
+  // Taps to start a yard level that waits for a tap; true when it tapped.
+  bool startYardLevel(World& world, std::optional<Vec2> pressPoint);
+  bool fingerDown() const { return fingerDown_; }
+  void liftFinger(World& world);
+
+ private:
+  struct Destination {
+    Vec3 position{0.0f};
+    float reach = 0.0f;  // he is there within this distance
+    bool waitThere = false;
+  };
+  std::optional<Destination> yardDestination(World& world, Brindle::Gameplay::PlayerController& fisherman);
+  std::optional<Destination> beachDestination(World& world, Brindle::Gameplay::PlayerController& fisherman,
+                                              const std::vector<Vec3>& openTargets);
+  // Says once, on arriving at the shop table, how many fish it brings.
+  void announceShopVisit(const Brindle::Gameplay::PlayerController& fisherman);
+  void walkTowards(World& world, const Brindle::Gameplay::PlayerController& fisherman, Vec3 to, Vec2 pressPoint);
+
+  bool fingerDown_ = false;
+  int framesSincePress_ = 0;
+  bool announced_ = false;
+  const void* lastSpot_ = nullptr;  // the spot last walked to, only compared
+  std::optional<Vec3> stepOff_;  // a point off the place he stands on, to walk to first
+};
+
+}  // namespace sc
