@@ -6,6 +6,7 @@
 #include "core/LevelsScriptableObject.h"
 #include "core/ZoningController.h"
 #include "data/RubbishMissionDataScriptableObject.h"
+#include "fisherman/CameraSettingsScriptableObject.h"
 #include "fisherman/InitialPlayerDataScriptableObject.h"
 #include "fishtank/FishData.h"
 #include "fishtank/FishInventoryData.h"
@@ -33,6 +34,7 @@ constexpr Check kChecks[] = {
     Brindle::Gameplay::validateGameplaySettings,
     Brindle::Variants::validateWalkingYard,
     Brindle::Gameplay::validateSagaMapSettings,
+    Brindle::Gameplay::validateCameraSettings,
     Brindle::Data::validateInitialPlayerData,
     Brindle::Data::validateUpgrades,
     Brindle::Gameplay::validateColorSchemes,

@@ -79,7 +79,8 @@ void buildGameSceneCommon(sc::World& world, GameVariant variant) {
   cameraObject.setTag("MainCamera");
   cameraObject.transform().setPosition(kCameraPosition);
   cameraObject.transform().setRotation(sc::rotationFromEuler(kCameraAngles));
-  cameraObject.addComponent<sc::Camera>().setBackgroundColor(kSky);
+  sc::Camera& camera = cameraObject.addComponent<sc::Camera>();
+  camera.setBackgroundColor(kSky);
   addScenery(world, Variants::waterLineOf(variant));
 
   world.createObject("SceneLoad").addComponent<SceneLoad>();
@@ -93,7 +94,7 @@ void buildGameSceneCommon(sc::World& world, GameVariant variant) {
       ZoningController::ReadZonings(assets);
 
   PlayerController& fisherman = FishermanRig::Build(world, assets, Variants::fishermanOf(variant));
-  Variants::addWorldParts(variant, world, fisherman);
+  Variants::addWorldParts(variant, world, fisherman, camera);
   // A school just under the surface reads clearly while the sea bed far below fades into blue.
   if (const sc::GameObject* water = world.findWithTag("Water")) sc::art::colourUnderWater(world, *water);
   const GameInterfaceParts interface = buildGameInterface(world);

@@ -9,7 +9,9 @@
 #include "fisherman/PlayerController.h"
 #include "goals/TargetAmountControllerHUB.h"
 #include "ui/widgets/ScreenWidgets.h"
+#include "engine/render/Camera.h"
 #include "variants/BucketController.h"
+#include "variants/CameraController.h"
 #include "variants/DynamicControlBeach.h"
 #include "variants/IdleArcadeTally.h"
 #include "variants/IdleArcadeYard.h"
@@ -78,6 +80,17 @@ void addIdleArcadeInterface(sc::World& world, const VariantInterface& interface,
   if (sc::Transform* restart = interface.restartButton.get()) restart->gameObject().addComponent<IdleArcade::IdleRestartButton>();
 }
 
+void addFollowingCamera(sc::Camera& camera, const sc::AssetDatabase& assets) {
+  using Preset = Gameplay::CameraSettingsScriptableObject;
+  auto& follower = camera.gameObject().addComponent<Gameplay::CameraController>();
+  follower._camera = camera;
+  follower._gameplaySettings = Gameplay::GameplaySettingsScriptableObject::Load(assets);
+  follower._startCameraSettings = Preset::Load(assets, Preset::kStart);
+  follower._gameplayCameraSettings = Preset::Load(assets, Preset::kGameplay);
+  follower._upgradeCameraSettings = Preset::Load(assets, Preset::kUpgrade);
+  follower.offset = camera.transform().position();
+}
+
 }  // namespace
 
 Gameplay::FishermanRig::AddFisherman fishermanOf(GameVariant variant) {
@@ -96,9 +109,11 @@ float waterLineOf(GameVariant variant) {
   return walks(variant) ? 1.0f : Gameplay::FishermanRig::kFishermanPosition.z;
 }
 
-void addWorldParts(GameVariant variant, sc::World& world, Gameplay::PlayerController& fisherman) {
+void addWorldParts(GameVariant variant, sc::World& world, Gameplay::PlayerController& fisherman, sc::Camera& camera) {
   if (!walks(variant)) return;
-  const WalkingYardData yard = WalkingYardData::Load(Gameplay::Runtime::assets());
+  const sc::AssetDatabase& assets = Gameplay::Runtime::assets();
+  const WalkingYardData yard = WalkingYardData::Load(assets);
+  addFollowingCamera(camera, assets);
   giveWalkerBody(world, fisherman, yard);
   if (auto* walker = dynamic_cast<IdleArcade::PlayerMovementController*>(&fisherman))
     IdleArcade::IdleArcadeYard::Build(world, *walker, yard);

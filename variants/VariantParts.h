@@ -7,6 +7,7 @@
 #include "fisherman/FishermanRig.h"
 
 namespace sc {
+class Camera;
 class RectTransform;
 class Transform;
 class World;
@@ -25,8 +26,10 @@ Gameplay::FishermanRig::AddFisherman fishermanOf(Gameplay::GameVariant variant);
 // every level starts, dry.
 float waterLineOf(Gameplay::GameVariant variant);
 
-// The yard or the fishing spots, and what the fisherman needs to walk them.
-void addWorldParts(Gameplay::GameVariant variant, sc::World& world, Gameplay::PlayerController& fisherman);
+// The yard or the fishing spots, what the fisherman needs to walk them, and the camera that
+// follows him there.
+void addWorldParts(Gameplay::GameVariant variant, sc::World& world, Gameplay::PlayerController& fisherman,
+                   sc::Camera& camera);
 
 // The parts of the built interface a variant works with.
 struct VariantInterface {

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Rotation.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "fisherman/FishermanRig.h"
@@ -35,7 +36,10 @@ class WalkingTest : public FishermanFixture {
         Brindle::Gameplay::FishermanRig::Build(world, assets, Brindle::Variants::fishermanOf(variant));
     fisherman.initialPlayerData = data;
     fisherman.currentEnergy(10.0f);
-    if (withPlaces) Brindle::Variants::addWorldParts(variant, world, fisherman);
+    if (withPlaces) {
+      sc::Camera& camera = world.createObject("Main Camera").addComponent<sc::Camera>();
+      Brindle::Variants::addWorldParts(variant, world, fisherman, camera);
+    }
     fisherman.moveSpeed = kSpeed;
     GameController::IsDuringGameplay(true);
     runFrames(1);
@@ -232,18 +236,3 @@ TEST_F(WalkingTest, WalkingIntoAFishingSpotsDistancePutsHimOnItFacingForwardCast
 
 }  // namespace
 }  // namespace fisher_test
-namespace fisher_test {
-namespace {
-TEST_F(WalkingTest, DebugBucket) {
-  auto& fisherman = static_cast<PlayerMovementController&>(build(GameVariant::IdleArcade, true));
-  GameController::OnLevelLoaded.raise(0);
-  runFrames(90);
-  float walked = walk(fisherman, {270, 300}, {270, 500}, 30);
-  printf("back walk %f pos %f %f moving %d\n", walked, fisherman.transform().position().x, fisherman.transform().position().z, fisherman.isMoving);
-  world.input().queuePointerUp(); runFrames(2);
-  fisherman.DetachBucket();
-  walked = walk(fisherman, {270, 300}, {270, 500}, 30);
-  printf("detached walk %f pos %f %f moving %d\n", walked, fisherman.transform().position().x, fisherman.transform().position().z, fisherman.isMoving);
-}
-}
-}
