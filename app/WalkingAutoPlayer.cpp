@@ -91,7 +91,7 @@ bool WalkingAutoPlayer::playFrame(World& world, PlayerController& fisherman, con
   }
   if (destination->waitThere) {
     liftFinger(world);
-    announceShopVisit(fisherman);
+    announceShopVisit(world, fisherman);
     return true;
   }
   // On a fishing place that has already taken him once: off it, then back.
@@ -119,12 +119,14 @@ void WalkingAutoPlayer::walkTowards(World& world, const PlayerController& fisher
   world.input().queuePointerMove(centre + glm::normalize(way) * kDragPixels);
 }
 
-void WalkingAutoPlayer::announceShopVisit(const PlayerController& fisherman) {
+void WalkingAutoPlayer::announceShopVisit(const World& world, const PlayerController& fisherman) {
   if (announced_) return;
   announced_ = true;
   const auto* walker = dynamic_cast<const Brindle::IdleArcade::PlayerMovementController*>(&fisherman);
   const Brindle::IdleArcade::BucketController* bucket = walker ? walker->GetBucketController() : nullptr;
-  if (bucket) log::line(fmt::format("Autoplay: at the shop table with {} fish in the bucket", bucket->GetFishesCount()));
+  if (bucket)
+    log::line(fmt::format("Autoplay: at the shop table with {} fish in the bucket (at {:.2f} s)", bucket->GetFishesCount(),
+                          world.time().unscaledTime));
 }
 
 std::optional<WalkingAutoPlayer::Destination> WalkingAutoPlayer::yardDestination(World& world, PlayerController& fisherman) {

@@ -48,7 +48,7 @@ class WalkingAutoPlayer {
   std::optional<Destination> beachDestination(World& world, Brindle::Gameplay::PlayerController& fisherman,
                                               const std::vector<Vec3>& openTargets);
   // Says once, on arriving at the shop table, how many fish it brings.
-  void announceShopVisit(const Brindle::Gameplay::PlayerController& fisherman);
+  void announceShopVisit(const World& world, const Brindle::Gameplay::PlayerController& fisherman);
   void walkTowards(World& world, const Brindle::Gameplay::PlayerController& fisherman, Vec3 to, Vec2 pressPoint);
 
   bool fingerDown_ = false;

@@ -352,7 +352,6 @@ void PlayerController::EnterCastMode() {
   if (sc::GameObject* camera = moveCamera.get()) camera->setActive(false);
   if (sc::Animator* animator = _animator.get()) animator->setBool("Walking", false);
   bringRopeAndNetAlong();
-  if (NetTransformController* net = currentNet.get()) net->transform().setPosition(NetStartPosition());
   isMoving = false;
 }
 
@@ -410,6 +409,9 @@ void PlayerController::bringRopeAndNetAlong() {
   if (sc::RopeBody* ropeBody = rope.get(); ropeBody && ropeTarget)
     ropeBody->transform().setPosition(ropeTarget->position());
   if (sc::Transform* solver = clothSolver.get()) solver->setPosition(NetStartPosition());
+  // The net in hand is carried too: its cloth lives in the world, not under the solver.
+  if (NetTransformController* net = currentNet.get(); net && !net->IsThrowed() && !net->IsInWater())
+    net->transform().setPosition(NetStartPosition());
 }
 
 void PlayerController::ListenLevelStarted() {

@@ -8,11 +8,13 @@
 # rubbish mission's introduction at level 3, the net and rope of higher upgrade bands in the
 # water with the texts over the catch, the experienced-fisher variant from its shipped profile (a
 # generated place with its props, its schools on their paths, and the fisher's progression popup
-# after the first fisher level is bought), and the saga map: the boat by its island, the loading
-# ring filling, a bonus island rising. Last, in English and Arabic, the fish tank: its first visit,
-# its capacity page, and a tank with decorations bought and the water tinted. Everything is
-# rendered offscreen at 540x960 (under a virtual display when there is none) from headless runs,
-# which repeat frame for frame, so the frames below always show the same moment.
+# after the first fisher level is bought), the saga map: the boat by its island, the loading ring
+# filling, a bonus island rising, and the walking variants: the idle-arcade yard with the bucket on
+# the back and the joystick showing, its shop table selling, and the dynamic-control fishing spots.
+# Last, in English and Arabic, the fish tank: its first visit, its capacity page, and a tank with
+# decorations bought and the water tinted. Everything is rendered offscreen at 540x960 (under a
+# virtual display when there is none) from headless runs, which repeat frame for frame, so the
+# frames below always show the same moment.
 # SHOALCAST_JOBS sets how many compilers run at once (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -134,6 +136,20 @@ for language in "${languages[@]}"; do
   won 3 4 5 6 "$save_dir/saga-bonus-$language"
 done
 shoot saga-bonus 6 "250 saga-bonus-rising" --services "$saga"
+
+# The walking variants. In the yard, level 2 begins with the fisherman walking to the fishing table,
+# the bucket swinging from his stick and the joystick under the finger. On a save seeded at level 4
+# the autoplayer's careless first attempt fails, and in the second one the full bucket reaches the
+# shop table at 33.3 s, its fish flying one by one to the counter. On the beach of the
+# dynamic-control variant he casts from the middle one of its fishing spots.
+shoot yard 15 "840 yard-walking" --services assets/services/idle-arcade.json
+for language in "${languages[@]}"; do seed Level_UI_No=4 NET_UPGRADE=1 "$save_dir/shop-$language"; done
+shoot shop 35 "2005 yard-shop" --services assets/services/idle-arcade.json
+for language in "${languages[@]}"; do
+  grep -q "Autoplay: at the shop table with .* (at 33\." "$shots/shop-$language.log" ||
+    { echo "screenshots: the yard's shop visit of shop-$language is not at 33 s" >&2; exit 1; }
+done
+shoot spots 16 "900 fishing-spots" --services assets/services/dynamic-control.json
 
 # The fish tank, in English and in Arabic (mirrored). An autoplayed start with the tank on opens
 # it on level 3's first visit (at 32.5 s), puts the first species in and, the tank being full,

@@ -1,6 +1,8 @@
 #include "variants/BucketController.h"
 
+#include "core/GameController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -72,10 +74,16 @@ void BucketController::UpdateCapacityText() {
 void BucketController::OnLateUpdate() {
   sc::RectTransform* placed = capacityLabel.get();
   const sc::Camera* camera = sc::Camera::findMain(world());
-  if (!placed || !camera) return;
+  if (!placed) return;
   const sc::RectTransform* layer = placed->parentRect();
-  if (!layer) return;
-  placed->setAnchoredPosition(Variants::worldToLayer(*layer, *camera, transform().position() + capacityTextOffset));
+  const sc::Vec3 over = transform().position() + capacityTextOffset;
+  const sc::Vec3 screen = camera ? camera->worldToScreenPoint(over) : sc::Vec3(-1.0f);
+  const sc::Vec2 size = world().input().screenSize();
+  // Only over a bucket the camera shows: never held at the screen's edge, nor over other screens.
+  const bool inView = screen.z > 0.0f && screen.x >= 0.0f && screen.y >= 0.0f && screen.x <= size.x && screen.y <= size.y;
+  const bool shown = inView && layer && Gameplay::GameController::LevelStarted && !Gameplay::GameController::LevelFinished;
+  placed->gameObject().setActive(shown);
+  if (shown) placed->setAnchoredPosition(Variants::screenToLayer(*layer, {screen.x, screen.y}));
 }
 
 }  // namespace Brindle::IdleArcade

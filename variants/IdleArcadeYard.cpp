@@ -39,8 +39,8 @@ using Gameplay::LayersUtility;
 constexpr sc::Vec3 kShopTable{-3.2f, 0.0f, -3.0f};
 constexpr sc::Vec3 kUpgradeTable{3.4f, 0.0f, -4.2f};
 // Where the table's model stands beside the fishing spot, and the bucket on its top.
-constexpr sc::Vec3 kFishingTableModel{1.5f, 0.0f, -0.2f};
-constexpr sc::Vec3 kBucketOnTable{1.1f, 0.9f, -0.2f};
+constexpr sc::Vec3 kFishingTableModel{2.2f, 0.0f, 0.1f};
+constexpr sc::Vec3 kBucketOnTable{1.7f, 0.9f, 0.1f};
 constexpr float kTableTop = 0.9f;
 // A zone in front of each table, where the fisherman stands to use it.
 constexpr sc::Vec3 kZoneSize{2.4f, 2.0f, 2.0f};
@@ -223,6 +223,7 @@ void IdleArcadeYard::AddBucketLabel(BucketController& bucket, sc::RectTransform&
   sc::RectTransform& placed = UI::addPlaced(layer, "BucketCapacity", {{0.0f, 0.0f}, {0.0f, 0.0f}, {220.0f, 80.0f}});
   sc::Text& label = UI::addLabel(placed, "Text", 46, sc::UiAlignment::Center);
   label.setRaycastTarget(false);
+  label.setColor(UI::Palette::kCard);  // dark on the light sand
   bucket.capacityText = label;
   bucket.capacityLabel = placed;
 }

@@ -19,6 +19,7 @@ namespace {
 
 // The animator's layer of the carrying pose.
 constexpr int kCarryingLayer = 1;
+constexpr int kFramesBeforeHanging = 3;
 
 }  // namespace
 
@@ -40,16 +41,29 @@ void PlayerMovementController::PlaceBucketOnBack() {
   sc::Transform& hung = bucket->transform();
   hung.setParent(&end->transform());
   hung.setLocalPosition(sc::Vec3(0.0f));
-  hung.setLocalRotation(sc::rotationFromEuler({90.0f, 0.0f, 0.0f}));
+  hung.setLocalRotation(sc::identityRotation());
+  // The hinge is made from the bodies' poses in the simulation, which take the bucket's new place
+  // at the next physics step: it is hung then.
+  hangFrames_ = kFramesBeforeHanging;
+  if (sc::Animator* animator = _animator.get()) animator->setLayerWeight(kCarryingLayer, 1.0f);
+}
+
+void PlayerMovementController::OnUpdate() {
+  WalkingFisherman::OnUpdate();
+  if (hangFrames_ == 0 || --hangFrames_ > 0) return;
+  BucketController* bucket = _bucketController.get();
+  sc::RigidBody* end = stickAttach.get();
+  if (!bucket || !end || bucket->transform().parent() != &end->transform()) return;
   if (sc::HingeJoint* hinge = bucket->HingeJoint()) {
     hinge->setConnectedBody(end);
     hinge->setEnabled(true);
   }
+  // It swings.
   if (sc::RigidBody* body = bucket->Rigidbody()) body->setKinematic(false);
-  if (sc::Animator* animator = _animator.get()) animator->setLayerWeight(kCarryingLayer, 1.0f);
 }
 
 void PlayerMovementController::DetachBucket() {
+  hangFrames_ = 0;
   BucketController* bucket = _bucketController.get();
   if (bucket) bucket->transform().setParent(transform().parent());
   if (sc::GameObject* stickModel = stick.get()) stickModel->setActive(false);

@@ -41,8 +41,13 @@ class PlayerMovementController : public Gameplay::WalkingFisherman {
   void EnterCastMode() override;
 
  protected:
+  void OnUpdate() override;
   void OnTriggerEnter(sc::Collider& other) override;
   void settleBeforeCompletion() override;
+
+ private:
+  // Frames left until the bucket put on his back is hung from the stick's end.
+  int hangFrames_ = 0;
 };
 
 }  // namespace Brindle::IdleArcade
