@@ -126,10 +126,9 @@ void FishTargetController::punchCount() {
       });
 }
 
-// The last target to be met never celebrates: the level's end takes over. Nor does a target met
-// by a fish landing after its level ended: nothing is played that the celebration could pause.
+// The last target to be met never celebrates: the level's end takes over.
 void FishTargetController::celebrateIfOthersOpen() {
-  if (isInterstitialRequested || !anotherTargetOpen() || !Gameplay::GameController::IsDuringGameplay()) return;
+  if (isInterstitialRequested || !anotherTargetOpen()) return;
   isInterstitialRequested = true;
   TargetsAmountController* panel = _targetsAmountController.get();
   if (!panel || !Kestrel::Distribution::PylonHandler::IsInterstitialWillShow()) return;

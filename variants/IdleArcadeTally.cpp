@@ -1,5 +1,7 @@
 #include "variants/IdleArcadeTally.h"
 
+#include "core/GameController.h"
+#include "core/LevelData.h"
 #include "engine/core/Log.h"
 #include "goals/TargetsAmountController.h"
 #include "variants/CatchBucket.h"
@@ -35,7 +37,11 @@ float IdleArcadeTally::Tally(UI::TargetsAmountController& panel, const Gameplay:
     sc::Ref<UI::FishTargetController> cellRef(cell);
     sc::Ref<UI::TargetsAmountController> panelRef(panel);
     sc::Ref<IdleArcadeTally> self(this);
-    panel.flyFish(item, cell, from, b, item.isRare, false, [self, panelRef, cellRef, name = item.name, price = item.price] {
+    // A fish still flying when its level is restarted or left counts for nothing: the cells and
+    // the bucket belong to the next attempt by then.
+    sc::Ref<Gameplay::LevelData> level(Gameplay::GameController::ThisLevel());
+    panel.flyFish(item, cell, from, b, item.isRare, false, [self, panelRef, cellRef, level, name = item.name, price = item.price] {
+      if (Gameplay::GameController::ThisLevel() != level.get()) return;
       if (UI::FishTargetController* c = cellRef.get()) c->CatchedAmount(c->CatchedAmount() + 1);
       UI::TargetsAmountController* landedOn = panelRef.get();
       IdleArcadeTally* tally = self.get();
