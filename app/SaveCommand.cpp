@@ -4,8 +4,8 @@
 #include "core/SaveRules.h"
 #include "engine/storage/JsonRecord.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/storage/SetAsideName.h"
 
-#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -17,23 +17,6 @@ namespace {
 constexpr int kFailedExitCode = 1;
 constexpr const char* kMarker = "shoalcastSave";
 constexpr int kFormat = 1;
-
-std::string timeStamp() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-  return text;
-}
-
-std::filesystem::path unusedBackupName(const std::filesystem::path& store) {
-  const std::string base = store.string() + ".backup-" + timeStamp();
-  std::filesystem::path candidate(base);
-  std::error_code error;
-  for (int attempt = 2; std::filesystem::exists(candidate, error); ++attempt) candidate = base + "-" + std::to_string(attempt);
-  return candidate;
-}
 
 // Writes beside the target and renames, so a half-written export never takes the place of a good one.
 bool writeWhole(const std::filesystem::path& file, const std::string& text) {
@@ -128,7 +111,7 @@ int SaveCommand::importFrom(const std::filesystem::path& saveDir, const std::fil
   }
   std::filesystem::path backup;
   if (!store.keys().empty()) {
-    backup = unusedBackupName(store.path());
+    backup = unusedSetAsideName(store.path(), "backup");
     if (std::string problem = store.backUpTo(backup); !problem.empty()) {
       errors << "shoalcast: cannot keep the current store as " << backup.string() << " (" << problem
              << "); nothing was imported\n";

@@ -1,13 +1,13 @@
 #include "engine/storage/KeyValueStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/storage/SetAsideName.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <ctime>
 #include <fstream>
 #include <limits>
 
@@ -70,15 +70,6 @@ bool isOutsideTheFile(int primaryCode) {
   }
 }
 
-std::string localTimeStamp() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-  return text;
-}
-
 std::filesystem::path withSuffix(const std::filesystem::path& file, std::string_view suffix) {
   return std::filesystem::path(file.string() + std::string(suffix));
 }
@@ -86,13 +77,6 @@ std::filesystem::path withSuffix(const std::filesystem::path& file, std::string_
 bool fileExists(const std::filesystem::path& file) {
   std::error_code error;
   return std::filesystem::exists(file, error);
-}
-
-std::filesystem::path unusedBrokenName(const std::filesystem::path& file) {
-  std::string base = file.string() + ".broken-" + localTimeStamp();
-  std::filesystem::path candidate(base);
-  for (int attempt = 2; fileExists(candidate); ++attempt) candidate = base + "-" + std::to_string(attempt);
-  return candidate;
 }
 
 // An SQLite database starts with this header; a missing or empty file becomes a new database.
@@ -353,7 +337,7 @@ void KeyValueStore::closeConnection() {
 }
 
 bool KeyValueStore::moveAside(const std::filesystem::path& file, const std::string& reason) {
-  std::filesystem::path target = unusedBrokenName(file);
+  std::filesystem::path target = unusedSetAsideName(file, "broken");
   std::error_code error;
   std::filesystem::rename(file, target, error);
   if (error) {

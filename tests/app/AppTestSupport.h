@@ -1,6 +1,6 @@
 #pragma once
-// Helpers for the program's tests: a scratch folder, and the built program run as a child process
-// with its standard output read line by line.
+// Helpers for the program's tests: a scratch folder, a command run in this process, and the built
+// program run as a child process with its standard output read line by line.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -14,9 +14,11 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/Program.h"
 #include "tests/support/TempDirectory.h"
 
 namespace sc::app_test {
@@ -24,6 +26,19 @@ namespace sc::app_test {
 using TempDirectory = sc::test::TempDirectory;
 using sc::test::readFile;
 
+// What a command run through Program::run returned and printed.
+struct ProgramOutcome {
+  int exitCode;
+  std::string out;
+  std::string errors;
+};
+
+inline ProgramOutcome runProgram(const std::vector<std::string>& arguments) {
+  std::ostringstream out;
+  std::ostringstream errors;
+  const int code = Program::run(arguments, out, errors);
+  return {code, out.str(), errors.str()};
+}
 
 // The built program, started with arguments and an environment; its standard output and error are
 // read through one pipe.

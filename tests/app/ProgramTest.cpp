@@ -11,27 +11,15 @@
 
 #include <filesystem>
 #include <functional>
-#include <sstream>
 #include <utility>
 
 namespace sc {
 namespace {
 
 using app_test::ChildProgram;
+using app_test::ProgramOutcome;
+using app_test::runProgram;
 using app_test::TempDirectory;
-
-struct Outcome {
-  int exitCode;
-  std::string out;
-  std::string errors;
-};
-
-Outcome runProgram(const std::vector<std::string>& arguments) {
-  std::ostringstream out;
-  std::ostringstream errors;
-  const int code = Program::run(arguments, out, errors);
-  return {code, out.str(), errors.str()};
-}
 
 TEST(ProgramTest, PrefsSetThenPrefsRoundTrip) {
   TempDirectory save;
@@ -45,7 +33,7 @@ TEST(ProgramTest, PrefsSetThenPrefsRoundTrip) {
   // Setting again replaces the value, even with the other kind.
   EXPECT_EQ(runProgram({"prefs", "set", "Coins", "--text", "many", "--save-dir", dir}).exitCode, 0);
 
-  const Outcome shown = runProgram({"prefs", "--save-dir", dir});
+  const ProgramOutcome shown = runProgram({"prefs", "--save-dir", dir});
   EXPECT_EQ(shown.exitCode, 0);
   EXPECT_EQ(shown.out, "{\"Alpha\":-1,\"Coins\":\"many\",\"Name\":\"Käpt'n \\\"Blue\\\"\"}\n");
 }
@@ -66,7 +54,7 @@ TEST(ProgramTest, PrefsReportsAFileThatIsNoStoreOfOursAndLeavesItAsItIs) {
     std::filesystem::remove(file);
     makeForeignFile();
     const std::string before = app_test::readFile(file);
-    const Outcome shown = runProgram({"prefs", "--save-dir", dir});
+    const ProgramOutcome shown = runProgram({"prefs", "--save-dir", dir});
     EXPECT_EQ(shown.exitCode, 1);
     EXPECT_EQ(shown.out, "");
     EXPECT_EQ(shown.errors.rfind("shoalcast: cannot read the save store " + file.string() + ": ", 0), 0u)
@@ -80,12 +68,12 @@ TEST(ProgramTest, PrefsSetWarnsOfAKeyTheGameNeverReadsAndStoresItAllTheSame) {
   TempDirectory save;
   const std::string dir = save.path().string();
   for (const char* key : {"Level_UI_No", "Money_Amount", "BOUGHT_SKIN_3", "SardineSaveKey", "ReefSaveKey"}) {
-    const Outcome set = runProgram({"prefs", "set", key, "--int", "1", "--save-dir", dir});
+    const ProgramOutcome set = runProgram({"prefs", "set", key, "--int", "1", "--save-dir", dir});
     EXPECT_EQ(set.exitCode, 0) << key;
     EXPECT_EQ(set.errors, "") << key;
   }
   for (const char* key : {"Coins", "level_ui_no", "BOUGHT_SKIN_", "BOUGHT_SKIN_x", "NoSuchFishSaveKey", "SaveKey"}) {
-    const Outcome set = runProgram({"prefs", "set", key, "--int", "2", "--save-dir", dir});
+    const ProgramOutcome set = runProgram({"prefs", "set", key, "--int", "2", "--save-dir", dir});
     EXPECT_EQ(set.exitCode, 0) << key;
     EXPECT_EQ(set.errors.rfind("shoalcast: warning: the game never reads \"" + std::string(key) +
                                    "\" (stored all the same); it reads BestCollectAmount, COLLECTED_RUBBISH, ",
@@ -106,14 +94,14 @@ TEST(ProgramTest, EveryCommandsHelpNamesItsOptions) {
            {{"prefs", "set", "--help"}, "--int"},
            {{"prefs", "--help"}, "--save-dir"},
            {{"validate", "--help"}, "--assets"}}) {
-    const Outcome help = runProgram(command);
+    const ProgramOutcome help = runProgram(command);
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find(option), std::string::npos) << command[0] << " " << command[1] << ":\n" << help.out;
   }
 }
 
 TEST(ProgramTest, CommandLineErrorsGoToStandardErrorWithExitCodeTwo) {
-  const Outcome outcome = runProgram({"--frames", "5", "--seconds", "1"});
+  const ProgramOutcome outcome = runProgram({"--frames", "5", "--seconds", "1"});
   EXPECT_EQ(outcome.exitCode, 2);
   EXPECT_EQ(outcome.out, "");
   EXPECT_EQ(outcome.errors, "shoalcast: --frames excludes --seconds\n");
@@ -124,14 +112,14 @@ TEST(ProgramTest, ValidateReportsEveryProblemOrCountsTheAssets) {
   TempDirectory assets;
   std::filesystem::copy(std::filesystem::path(SHOALCAST_SOURCE_DIR) / "assets", assets.path(),
                         std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-  const Outcome good = runProgram({"validate", "--assets", assets.path().string()});
+  const ProgramOutcome good = runProgram({"validate", "--assets", assets.path().string()});
   EXPECT_EQ(good.exitCode, 0) << good.out;
   EXPECT_EQ(good.out.rfind("Designer data OK: ", 0), 0u) << good.out;
 
   assets.write("species/Clownfish.json", R"({"price": 7})");
   assets.write("skins/Broken.json", "{\"a\":");
   assets.write("skins/Clownfish.json", "{}");
-  const Outcome bad = runProgram({"validate", "--assets", assets.path().string()});
+  const ProgramOutcome bad = runProgram({"validate", "--assets", assets.path().string()});
   EXPECT_EQ(bad.exitCode, 1);
   EXPECT_NE(bad.out.find((assets.path() / "skins/Broken.json").string() + ": not valid JSON"), std::string::npos)
       << bad.out;

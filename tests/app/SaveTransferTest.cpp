@@ -8,27 +8,15 @@
 
 #include <filesystem>
 #include <regex>
-#include <sstream>
 
 namespace sc {
 namespace {
 
 namespace fs = std::filesystem;
 using app_test::ChildProgram;
+using app_test::ProgramOutcome;
+using app_test::runProgram;
 using app_test::TempDirectory;
-
-struct Outcome {
-  int exitCode;
-  std::string out;
-  std::string errors;
-};
-
-Outcome runProgram(const std::vector<std::string>& arguments) {
-  std::ostringstream out;
-  std::ostringstream errors;
-  const int code = Program::run(arguments, out, errors);
-  return {code, out.str(), errors.str()};
-}
 
 std::string prefsOf(const fs::path& saveDir) { return runProgram({"prefs", "--save-dir", saveDir.string()}).out; }
 
@@ -47,13 +35,13 @@ TEST(SaveTransferTest, APlayedSaveMovesWholeAndTheReplacedStoreIsKept) {
                     app_test::quietEnvironment(home.path()));
   ASSERT_EQ(game.finish(), 0) << game.output;
   const std::string file = (home.path() / "save.json").string();
-  const Outcome exported = runProgram({"save", "export", file, "--save-dir", played.string()});
+  const ProgramOutcome exported = runProgram({"save", "export", file, "--save-dir", played.string()});
   ASSERT_EQ(exported.exitCode, 0) << exported.errors;
 
   const fs::path other = home.path() / "other";
   ASSERT_EQ(runProgram({"prefs", "set", "Money_Amount", "--int", "3", "--save-dir", other.string()}).exitCode, 0);
   const std::string before = prefsOf(other);
-  const Outcome imported = runProgram({"save", "import", file, "--save-dir", other.string()});
+  const ProgramOutcome imported = runProgram({"save", "import", file, "--save-dir", other.string()});
   ASSERT_EQ(imported.exitCode, 0) << imported.errors;
   EXPECT_EQ(prefsOf(other), prefsOf(played));
   EXPECT_NE(prefsOf(other).find("\"Level_UI_No\":"), std::string::npos);
@@ -83,7 +71,7 @@ TEST_P(SaveImportRefusal, ChangesNothingAndNamesTheFault) {
   const std::string store = test::readFile(save / KeyValueStore::kFileName);
   const std::string file = home.write("save.json", GetParam().text).string();
 
-  const Outcome outcome = runProgram({"save", "import", file, "--save-dir", save.string()});
+  const ProgramOutcome outcome = runProgram({"save", "import", file, "--save-dir", save.string()});
 
   EXPECT_EQ(outcome.exitCode, 1);
   EXPECT_NE(outcome.errors.find(GetParam().reported), std::string::npos) << outcome.errors;
@@ -124,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SaveTransferTest, ExportWithoutAStoreOrOfADamagedOneIsRefused) {
   TempDirectory home;
   const std::string file = (home.path() / "save.json").string();
-  Outcome outcome = runProgram({"save", "export", file, "--save-dir", (home.path() / "none").string()});
+  ProgramOutcome outcome = runProgram({"save", "export", file, "--save-dir", (home.path() / "none").string()});
   EXPECT_EQ(outcome.exitCode, 1);
   EXPECT_NE(outcome.errors.find("there is no save store"), std::string::npos) << outcome.errors;
 
