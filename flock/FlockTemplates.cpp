@@ -156,7 +156,7 @@ void registerBarrel(sc::World& world) {
     sc::GameObject& root = sc::art::buildBarrel(w, parent);
     root.setName(std::string(FlockTemplates::kEnergyBarrel));
     auto& barrel = root.addComponent<EnergyBarrelController>();
-    barrel.variationSprites.push_back("icons/items/Barrel");
+    barrel.variationSprites.emplace_back("icons/items/Barrel");
     addBody(root, barrel, 0.5f, 1.2f);
     return root;
   });

@@ -14,8 +14,6 @@
 namespace sc::gl_test {
 namespace {
 
-constexpr Color kBlue{0.0f, 0.0f, 1.0f};
-
 class GlBackendTest : public GlSceneTest {};
 
 // A box facing the camera, lit head-on: ambient plus the light's full intensity, times its colour.

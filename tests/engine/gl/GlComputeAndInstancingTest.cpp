@@ -12,8 +12,6 @@
 namespace sc::gl_test {
 namespace {
 
-constexpr Color kBlue{0.0f, 0.0f, 1.0f};
-
 // y = x * scale + offset.x, over the first `count` values.
 constexpr const char* kScaleKernel = R"(
 layout(local_size_x = 64) in;

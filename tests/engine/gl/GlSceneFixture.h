@@ -21,6 +21,9 @@
 
 namespace sc::gl_test {
 
+// The plain colour the scenes give their test surfaces.
+inline constexpr Color kBlue{0.0f, 0.0f, 1.0f};
+
 struct Rgb {
   int r = 0, g = 0, b = 0;
   friend bool operator==(const Rgb&, const Rgb&) = default;

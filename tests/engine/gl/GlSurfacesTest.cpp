@@ -19,8 +19,6 @@
 namespace sc::gl_test {
 namespace {
 
-constexpr Color kBlue{0.0f, 0.0f, 1.0f};
-
 // Top row red, green; bottom row blue, white.
 TextureImage fourColours() {
   return {2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}};

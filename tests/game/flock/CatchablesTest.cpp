@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+namespace catchables_test {
 namespace {
 
 using namespace Brindle::Gameplay;
@@ -311,3 +312,4 @@ TEST_F(CatchablesTest, RandomMotionWobblesAroundWhereItWasEnabled) {
 }
 
 }  // namespace
+}  // namespace catchables_test

@@ -59,7 +59,7 @@ struct TallyRun {
   bool placedObjectsLeft = true;
 };
 
-TargetSource target(const std::string& name, int amount) {
+TargetSource iconedTarget(const std::string& name, int amount) {
   TargetSource source;
   source.name = name;
   source.targetAmount = amount;
@@ -165,7 +165,7 @@ void expectPayments(const TallyRun& run, const std::vector<double>& landings, co
 }
 
 TEST_F(CatchTallyScenarioTest, ThreeFishPayTheirPriceAsTheirCoinsLandAndTheWinCheckFollowsOneSecondAfterThePull) {
-  const TallyRun run = play({target("Anchovy", 3)}, {"Anchovy", "Anchovy", "Anchovy"});
+  const TallyRun run = play({iconedTarget("Anchovy", 3)}, {"Anchovy", "Anchovy", "Anchovy"});
   ASSERT_EQ(run.held.size(), 3u);
   ASSERT_TRUE(run.winCheckAfterPull);
   EXPECT_NEAR(*run.winCheckAfterPull, 1.0, kFrameSlack);
@@ -176,7 +176,7 @@ TEST_F(CatchTallyScenarioTest, ThreeFishPayTheirPriceAsTheirCoinsLandAndTheWinCh
 
 TEST_F(CatchTallyScenarioTest, ARareFishHasItsMomentAndHoldsBackTheCoinsAfterItAndTheWinCheck) {
   // The anchovies' target of nothing is met by any catch, so the rare fish's cell is the last.
-  const TallyRun run = play({target("Salmon", 1), target("Anchovy", 0)}, {"Salmon", "Anchovy", "Anchovy"}, 1);
+  const TallyRun run = play({iconedTarget("Salmon", 1), iconedTarget("Anchovy", 0)}, {"Salmon", "Anchovy", "Anchovy"}, 1);
   ASSERT_EQ(run.held.size(), 3u);
   EXPECT_EQ(run.rareMoments, 1);
   ASSERT_TRUE(run.winCheckAfterPull);
@@ -239,7 +239,7 @@ TEST_F(CatchTallyScenarioTest, InTheIdleArcadeAFishWithoutRoomInTheBucketIsNeith
         for (const auto& cell : panelRef->currentFishTargetControllers) cellCounts.push_back(cell->CatchedAmount());
     };
   };
-  const TallyRun run = play({target("Anchovy", 2)}, {"Anchovy", "Anchovy"});
+  const TallyRun run = play({iconedTarget("Anchovy", 2)}, {"Anchovy", "Anchovy"});
   ASSERT_EQ(run.held.size(), 2u);
   EXPECT_EQ(exits, 1) << "the bucket is full when the first fish lands";
   EXPECT_EQ(stored, (std::vector<std::pair<std::string, int>>{{"Sardine", 5}, {"Anchovy", 5}}));

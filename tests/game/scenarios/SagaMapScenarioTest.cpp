@@ -34,16 +34,7 @@ namespace {
 using Brindle::Gameplay::GameController;
 using Brindle::Gameplay::MapController;
 using Brindle::Gameplay::MapStage;
-
-class FrameProbe : public sc::Behaviour {
- public:
-  std::function<void(sc::World&)> onFrame;
-
- protected:
-  void OnUpdate() override {
-    if (onFrame) onFrame(world());
-  }
-};
+using scenario::FrameProbe;
 
 // What the map showed at one moment.
 struct MapLook {
@@ -58,7 +49,7 @@ struct MapLook {
   sc::Vec3 boat{0.0f};
 };
 
-MapLook look(sc::World& world) {
+MapLook lookAtMap(sc::World& world) {
   MapLook seen;
   const MapController* map = world.findObjectOfType<MapController>();
   if (!map || !map->gameObject().activeInHierarchy()) return seen;
@@ -122,7 +113,7 @@ class SagaMapScenarioTest : public sc::test::FreshStaticState {
         if (scene.name() != "Main") return;
         FrameProbe& probe = world.createObject("ScenarioProbe").addComponent<FrameProbe>();
         probe.onFrame = [&run, &lookAt, &hand, sailor](sc::World& w) {
-          const MapLook now = look(w);
+          const MapLook now = lookAtMap(w);
           run.sawEmerging = run.sawEmerging || now.emerging;
           if (run.sawLeap && !now.leaping && now.shown && !run.landed) run.landed = now;
           run.sawLeap = run.sawLeap || now.leaping;

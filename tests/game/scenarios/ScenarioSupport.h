@@ -2,13 +2,26 @@
 // Helpers shared by the scenario tests, which drive the real program.
 
 #include "app/Program.h"
+#include "engine/core/Behaviour.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 
 namespace scenario {
+
+// Calls its function once a frame with the game scene's world: how a test looks at the screens.
+class FrameProbe : public sc::Behaviour {
+ public:
+  std::function<void(sc::World&)> onFrame;
+
+ protected:
+  void OnUpdate() override {
+    if (onFrame) onFrame(world());
+  }
+};
 
 // Press, drag 100 pixels up the screen (forward), release: a throw at full reach. Then hold from
 // well after the landing until the net is back.

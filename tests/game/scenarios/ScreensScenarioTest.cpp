@@ -30,17 +30,7 @@ namespace {
 using Brindle::Gameplay::GameController;
 using Brindle::Gameplay::RemoteConfigLoader;
 using Brindle::UI::UIController;
-
-// Calls its function once a frame with the game scene's world: how a test looks at the screens.
-class FrameProbe : public sc::Behaviour {
- public:
-  std::function<void(sc::World&)> onFrame;
-
- protected:
-  void OnUpdate() override {
-    if (onFrame) onFrame(world());
-  }
-};
+using scenario::FrameProbe;
 
 // What the player could see at one moment.
 struct ScreenState {
