@@ -14,6 +14,10 @@ bash scripts/setup.sh
 source scripts/jobs.sh
 source scripts/virtual-display.sh
 
+# The compiler cache (ccache's own folder, kept between runs unless CCACHE_DIR names another)
+# sees paths relative to this clone, so a fresh clone elsewhere finds what an earlier one compiled.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+
 for preset in ${SHOALCAST_PRESETS:-release asan tsan}; do
   echo "== $preset: configure and build"
   cmake --preset "$preset" >/dev/null
