@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+namespace flock_path_test {
 namespace {
 
 using Brindle::Gameplay::LevelData;
@@ -226,3 +227,4 @@ TEST_F(FlockPathTest, ASchoolGoesRoundItsPathAndComesBack) {
 }
 
 }  // namespace
+}  // namespace flock_path_test

@@ -90,7 +90,7 @@ class CatchTallyScenarioTest : public sc::test::FreshStaticState {
           PlayerController::Instance()->BuildTargets(targets);
           // Without targets of its own the level's one target is met already: the first pull wins.
           if (targets.empty()) {
-            PlayerController::Instance()->BuildTargets({target("Cod", 1)});
+            PlayerController::Instance()->BuildTargets({iconedTarget("Cod", 1)});
             PlayerController::Instance()->CatchedFishes()["Cod"] = 1;
           }
           if (atLevelStart) atLevelStart(world);
