@@ -35,6 +35,7 @@
 #include <string>
 #include <vector>
 
+namespace sound_effects_test {
 namespace {
 
 using Brindle::Gameplay::GameController;
@@ -255,3 +256,4 @@ TEST_F(SoundEffectsTest, ASecondControllerGivesWayToTheLiveOne) {
 }
 
 }  // namespace
+}  // namespace sound_effects_test
