@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+namespace balance_report_test {
 namespace {
 
 struct Outcome {
@@ -125,3 +126,4 @@ TEST(BalanceReportTest, ABadCountOrProfileStopsItBeforeAnythingIsPlayed) {
 }
 
 }  // namespace
+}  // namespace balance_report_test
