@@ -8,7 +8,7 @@
 namespace sc {
 namespace {
 
-using Clock = FramePacing::Clock;
+using PacingClock = FramePacing::Clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
 struct PacingCase {
@@ -30,9 +30,9 @@ TEST(FramePacingTest, AFrameSleepsOnlyForWhatIsLeftOfItsTime) {
       {"at 30 frames a second the frame is twice as long", 20.0, 30, 1000.0 / 30.0 - 20.0},
       {"without a frame rate nothing waits", 1.0, 0, std::nullopt},
   };
-  const Clock::time_point due = Clock::time_point() + std::chrono::hours(1);
+  const PacingClock::time_point due = PacingClock::time_point() + std::chrono::hours(1);
   for (const PacingCase& c : cases) {
-    const Clock::time_point now = due + std::chrono::duration_cast<Clock::duration>(Milliseconds(c.workMs));
+    const PacingClock::time_point now = due + std::chrono::duration_cast<PacingClock::duration>(Milliseconds(c.workMs));
     const FramePacing pacing = paceFrame(due, now, c.framesPerSecond);
     ASSERT_EQ(pacing.sleeps, c.sleepMs.has_value()) << c.what;
     const double waitedMs = Milliseconds(pacing.nextStart - now).count();
@@ -43,8 +43,8 @@ TEST(FramePacingTest, AFrameSleepsOnlyForWhatIsLeftOfItsTime) {
 // Frames keep to their beat: one that starts a little late after a sleep is still due a frame
 // after the previous one was; after a late one the beat starts afresh instead of hurrying.
 TEST(FramePacingTest, TheBeatKeepsThroughEarlyFramesAndStartsAfreshAfterALateOne) {
-  const auto ms = [](double value) { return std::chrono::duration_cast<Clock::duration>(Milliseconds(value)); };
-  const Clock::time_point start = Clock::time_point() + std::chrono::hours(1);
+  const auto ms = [](double value) { return std::chrono::duration_cast<PacingClock::duration>(Milliseconds(value)); };
+  const PacingClock::time_point start = PacingClock::time_point() + std::chrono::hours(1);
   const FramePacing first = paceFrame(start, start + ms(4.0), 50);
   EXPECT_EQ(first.nextStart, start + ms(20.0));
   const FramePacing second = paceFrame(first.nextStart, start + ms(26.0), 50);
