@@ -9,16 +9,16 @@ namespace Kestrel::FishTank {
 FishTankConfiguration FishTankConfiguration::ChangesToReach(const FishTankConfiguration& target) const {
   FishTankConfiguration change;
   for (const auto& [species, count] : Configuration) change.Configuration.emplace_back(species, -count);
-  for (const auto& [species, count] : target.Configuration) {
+  for (const Entry& wanted : target.Configuration) {
     auto held = std::find_if(change.Configuration.begin(), change.Configuration.end(),
-                             [&species](const Entry& entry) { return entry.first == species; });
+                             [&wanted](const Entry& entry) { return entry.first == wanted.first; });
     if (held == change.Configuration.end()) {
-      change.Configuration.emplace_back(species, count);
+      change.Configuration.emplace_back(wanted);
       continue;
     }
     const int negated = held->second;
     change.Configuration.erase(held);
-    change.Configuration.emplace_back(species, count + negated);
+    change.Configuration.emplace_back(wanted.first, wanted.second + negated);
   }
   return change;
 }
