@@ -8,11 +8,6 @@ namespace Kestrel::FishTank {
 
 std::string FTD_Alguas::DecorationName() const { return std::string(Kestrel::Distribution::LocKeys::Vegetation); }
 
-void FTD_Alguas::SetCurrentDecorationAs(int index, bool animated) {
-  FishTankDecoration::SetCurrentDecorationAs(index, animated);
-  if (animated) PopIn();
-}
-
 void FTD_Alguas::SetPosition() {
   const ClipPoints& n = m_NearClipPlane;
   const ClipPoints& f = m_FarClipPlane;

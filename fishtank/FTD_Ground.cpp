@@ -8,10 +8,6 @@ namespace Kestrel::FishTank {
 
 std::string FTD_Ground::DecorationName() const { return std::string(Kestrel::Distribution::LocKeys::Ground); }
 
-void FTD_Ground::SetCurrentDecorationAs(int index, bool animated) {
-  FishTankDecoration::SetCurrentDecorationAs(index, animated);
-}
-
 void FTD_Ground::SetPosition() {
   const ClipPoints& n = m_NearClipPlane;
   const ClipPoints& f = m_FarClipPlane;

@@ -8,11 +8,6 @@ namespace Kestrel::FishTank {
 
 std::string FTD_Rock::DecorationName() const { return std::string(Kestrel::Distribution::LocKeys::Minerals); }
 
-void FTD_Rock::SetCurrentDecorationAs(int index, bool animated) {
-  FishTankDecoration::SetCurrentDecorationAs(index, animated);
-  if (animated) PopIn();
-}
-
 void FTD_Rock::SetPosition() {
   const ClipPoints& n = m_NearClipPlane;
   const ClipPoints& f = m_FarClipPlane;

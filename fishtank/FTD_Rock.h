@@ -7,14 +7,10 @@ namespace Kestrel::FishTank {
 
 class FTD_Rock : public FishTankDecoration {
  public:
-  std::string DecorationName() const override;
-  int CurrentIndex() const override { return currentIndex_; }
-  void CurrentIndex(int index) override { currentIndex_ = index; }
-  void SetCurrentDecorationAs(int index, bool animated) override;
-  void SetPosition() override;
+  FTD_Rock() { popsIn_ = true; }
 
- private:
-  int currentIndex_ = 0;
+  std::string DecorationName() const override;
+  void SetPosition() override;
 };
 
 }  // namespace Kestrel::FishTank

@@ -13,13 +13,8 @@ class FTD_WaterColor : public FishTankDecoration {
   static inline sc::Event<sc::Color> OnWaterColorChanged;
 
   std::string DecorationName() const override;
-  int CurrentIndex() const override { return currentIndex_; }
-  void CurrentIndex(int index) override { currentIndex_ = index; }
   void SetCurrentDecorationAs(int index, bool animated) override;
   void SetPosition() override {}
-
- private:
-  int currentIndex_ = 0;
 };
 
 }  // namespace Kestrel::FishTank

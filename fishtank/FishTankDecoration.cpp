@@ -49,6 +49,7 @@ void FishTankDecoration::SetCurrentDecorationAs(int index, bool animated) {
   current.Save();
   Brindle::Gameplay::Runtime::flushStore();
   ShowModel(current);
+  if (animated && popsIn_) PopIn();
 }
 
 void FishTankDecoration::ShowModel(const FishTankDecorationData& option) {

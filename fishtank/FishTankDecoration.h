@@ -33,9 +33,11 @@ class FishTankDecoration : public sc::Behaviour {
 
   // The slot's title: a translation key.
   virtual std::string DecorationName() const = 0;
-  virtual int CurrentIndex() const = 0;
-  virtual void CurrentIndex(int index) = 0;
-  // Shows the option at index (wrapped round the options), saving which one is shown.
+  // Which option is shown; a slot that keeps it elsewhere says so.
+  virtual int CurrentIndex() const { return currentIndex_; }
+  virtual void CurrentIndex(int index) { currentIndex_ = index; }
+  // Shows the option at index (wrapped round the options), saving which one is shown; an animated
+  // change pops the model in on the slots that do so.
   virtual void SetCurrentDecorationAs(int index, bool animated);
   virtual void SetPosition() = 0;
 
@@ -48,6 +50,11 @@ class FishTankDecoration : public sc::Behaviour {
   // Scale 0, up to 1.6 and back to 1 in 0.2 seconds each.
   void PopIn();
   int WrappedIndex(int index) const;
+
+  bool popsIn_ = false;
+
+ private:
+  int currentIndex_ = 0;
 };
 
 }  // namespace Kestrel::FishTank
