@@ -12,6 +12,7 @@
 #include "fishtank/boids/Boid.h"
 
 #include <algorithm>
+#include <array>
 #include <typeinfo>
 
 namespace Kestrel::FishTank {
@@ -147,14 +148,27 @@ void BoidManager::Steer() {
     exchange_[i] = BoidData{&typeid(fish), fish.position, fish.forward};
   }
   boidBuffer.Compute(exchange_, m_GlobalSettings);
+  RefreshGlassWalls();
   for (std::size_t i = 0; i < boids.size(); ++i) {
     Boid& fish = *boids[i].get();
     fish.avgFlockHeading = exchange_[i].flockHeading;
     fish.centreOfFlockmates = exchange_[i].flockCentre;
     fish.avgAvoidanceHeading = exchange_[i].avoidanceHeading;
     fish.numPerceivedFlockmates = exchange_[i].numFlockmates;
+    fish.glassWalls = glassWalls_.Empty() ? nullptr : &glassWalls_;
   }
   for (const sc::Ref<Boid>& boid : boids) boid.get()->UpdateBoid();
+}
+
+void BoidManager::RefreshGlassWalls() {
+  const Kestrel::FishTank::FishTank* tank = m_FishTank.get();
+  if (!tank) {
+    glassWalls_ = {};
+    return;
+  }
+  std::array<sc::GameObject*, 6> panes{};
+  for (std::size_t i = 0; i < panes.size(); ++i) panes[i] = tank->m_FishTankGlass[i].get();
+  glassWalls_ = GlassWalls::FromPanes(panes, tank->GetSpawningArea().first);
 }
 
 namespace {

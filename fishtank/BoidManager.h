@@ -18,6 +18,7 @@
 #include "fishtank/boids/BoidComputeSharp.h"
 #include "fishtank/boids/BoidData.h"
 #include "fishtank/boids/BoidGlobalSettings.h"
+#include "fishtank/boids/GlassWalls.h"
 
 #include <memory>
 #include <vector>
@@ -70,9 +71,12 @@ class BoidManager : public Kestrel::Pattern::SingletonMB<BoidManager> {
  private:
   void Spawn(const std::shared_ptr<FishData>& species, int count);
   int CapacityLevel() const;
+  // The tank's panes as they stand this frame, for the fish's casts.
+  void RefreshGlassWalls();
 
   bool populated_ = false;
   std::vector<BoidData> exchange_;
+  GlassWalls glassWalls_;
 };
 
 }  // namespace Kestrel::FishTank

@@ -1,11 +1,13 @@
 #include "fishtank/boids/Boid.h"
 
+#include "core/LayersUtility.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/math/MathUtil.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "fishtank/boids/BoidHelper.h"
+#include "fishtank/boids/GlassWalls.h"
 
 #include <glm/geometric.hpp>
 
@@ -28,8 +30,13 @@ sc::Vec3 Boid::SteerTowards(sc::Vec3 vector) const {
   return sc::clampMagnitude(vector / length * settings.maxSpeed - velocity, settings.maxSteerForce);
 }
 
-bool Boid::IsHeadingForCollision() const {
-  return Physics().sphereCast(position, settings.boundsRadius, forward, settings.collisionAvoidDst, settings.obstacleMask,
+bool Boid::IsHeadingForCollision() const { return IsBlocked(forward); }
+
+bool Boid::IsBlocked(sc::Vec3 direction) const {
+  if (glassWalls && settings.obstacleMask == Brindle::Gameplay::LayersUtility::tankGlassLayerMask)
+    return glassWalls->Blocks(position, settings.boundsRadius, direction, settings.collisionAvoidDst);
+  return Physics()
+      .sphereCast(position, settings.boundsRadius, direction, settings.collisionAvoidDst, settings.obstacleMask,
                   sc::QueryTriggers::Ignore)
       .has_value();
 }
@@ -41,15 +48,12 @@ sc::PhysicsWorld& Boid::Physics() const {
 }
 
 sc::Vec3 Boid::ObstacleRays() const {
-  sc::PhysicsWorld& physics = Physics();
   const sc::Quat heading = transform().rotation();
   const auto& directions = BoidHelper::directions();
   // The first direction is straight ahead, which the caller's cast has just found blocked.
   for (std::size_t i = 1; i < directions.size(); ++i) {
     const sc::Vec3 direction = heading * directions[i];
-    if (!physics.sphereCast(position, settings.boundsRadius, direction, settings.collisionAvoidDst,
-                            settings.obstacleMask, sc::QueryTriggers::Ignore))
-      return direction;
+    if (!IsBlocked(direction)) return direction;
   }
   return forward;
 }

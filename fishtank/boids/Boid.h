@@ -3,7 +3,9 @@
 // look like and calls UpdateBoid, which steers it: towards the tank's shared target (or a target
 // of its own while it is being petted), along its neighbours' heading, towards their centre and
 // away from the closest of them, and away from the glass when a sphere cast along its heading
-// meets a pane. Its speed stays between its species' least and greatest.
+// meets a pane. Its speed stays between its species' least and greatest. Those casts go through
+// the physics world, or against the tank's GlassWalls when the manager hands them over and the
+// glass is all the species steers clear of.
 //
 // Feeding and petting steer single fish through IsMovingAllowed, TargetWeight and localTarget.
 
@@ -23,6 +25,7 @@ class Transform;
 namespace Kestrel::FishTank {
 
 class FishData;
+class GlassWalls;
 
 class Boid : public sc::Behaviour {
  public:
@@ -37,6 +40,8 @@ class Boid : public sc::Behaviour {
   int numPerceivedFlockmates = 0;
   sc::Ref<sc::Transform> target;
   std::optional<sc::Vec3> localTarget;
+  // The tank's panes for this frame's casts; null casts through the physics world.
+  const GlassWalls* glassWalls = nullptr;
 
   // Takes the species (with its steering settings, from its spawn data) and the shared target,
   // and starts swimming along the object's heading at the mean of its least and greatest speed.
@@ -55,6 +60,7 @@ class Boid : public sc::Behaviour {
  private:
   sc::Vec3 SteerTowards(sc::Vec3 vector) const;
   bool IsHeadingForCollision() const;
+  bool IsBlocked(sc::Vec3 direction) const;
   sc::Vec3 ObstacleRays() const;
   sc::PhysicsWorld& Physics() const;
 

@@ -5,9 +5,13 @@
 #include "fishtank/FishTank.h"
 #include "fishtank/boids/BoidComputeSharp.h"
 #include "fishtank/boids/BoidHelper.h"
+#include "fishtank/boids/GlassWalls.h"
+#include "core/LayersUtility.h"
+#include "engine/physics/PhysicsWorld.h"
 
 #include <glm/geometric.hpp>
 
+#include <random>
 #include <vector>
 
 namespace tank_test {
@@ -70,6 +74,48 @@ TEST_F(TankSwimming, AfterAMinuteOfSwimmingEveryFishIsStillInsideTheGlass) {
       if (!tank.Contains(boid.get()->transform().position())) ++outside;
   }
   EXPECT_EQ(outside, 0) << "fish-frames outside the panes";
+}
+
+// The fish cast against the panes' inner planes rather than through the physics world: both must
+// see the same glass, at the smallest and largest tank and one between.
+TEST_F(TankSwimming, TheGlassWallsMeetASweptSphereWhereThePhysicsWorldDoes) {
+  constexpr float kRadius = 0.3f;
+  constexpr float kTolerance = 0.02f;
+  for (const int level : {1, 40, 100}) {
+    SCOPED_TRACE(level);
+    Brindle::Gameplay::Runtime::store().setInt(Kestrel::FishTank::FTD_WaterCleaner::c_UpgradeLevelKey, level);
+    openTank();
+    const Kestrel::FishTank::FishTank& tank = *manager().FishTank();
+    std::vector<sc::GameObject*> panes;
+    for (const auto& pane : tank.m_FishTankGlass) panes.push_back(pane.get());
+    const auto walls = Kestrel::FishTank::GlassWalls::FromPanes(panes, tank.GetSpawningArea().first);
+    sc::PhysicsWorld& physics = world.system<sc::PhysicsWorld>();
+
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    const auto [centre, reach] = tank.GetSpawningArea();
+    int hits = 0, misses = 0, disagreements = 0;
+    for (int cast = 0; cast < 3000; ++cast) {
+      const sc::Vec3 from = centre + sc::Vec3(unit(random), unit(random), unit(random)) * reach * 2.0f;
+      const sc::Vec3 way(unit(random), unit(random), unit(random));
+      if (!tank.Contains(from, kRadius) || glm::length(way) < 0.1f) continue;
+      const sc::Vec3 direction = glm::normalize(way);
+      const float distance = cast % 2 == 0 ? 2.5f : 5.0f;
+      const auto hit = physics.sphereCast(from, kRadius, direction, distance,
+                                          Brindle::Gameplay::LayersUtility::tankGlassLayerMask, sc::QueryTriggers::Ignore);
+      // Where Bullet's sweep stops, the walls agree within a hair either side of it (a sphere
+      // touching a pane from the start stops at once in both).
+      const bool agrees = hit ? walls.Blocks(from, kRadius, direction, hit->distance + kTolerance) &&
+                                    (hit->distance < kTolerance ||
+                                     !walls.Blocks(from, kRadius, direction, hit->distance - kTolerance))
+                              : !walls.Blocks(from, kRadius, direction, distance - kTolerance);
+      (hit ? hits : misses)++;
+      if (!agrees) ++disagreements;
+    }
+    EXPECT_GT(hits, 100);
+    EXPECT_GT(misses, 100);
+    EXPECT_EQ(disagreements, 0);
+  }
 }
 
 TEST_F(TankSwimming, AFishHeldStillKeepsItsPlaceAndStartsAgainAtItsLeastSpeed) {
