@@ -14,6 +14,7 @@
 #include "ui/widgets/FooterHiderButton.h"
 #include "ui/widgets/FooterHub.h"
 #include "ui/widgets/FooterPositionCheck.h"
+#include "ui/widgets/LockedDuringPlay.h"
 #include "ui/widgets/ScreenWidgets.h"
 
 #include <functional>
@@ -38,12 +39,14 @@ struct FooterButton {
   std::string_view sprite;
   std::string_view key;
   std::function<void(UIController&)> action;
+  bool lockedDuringPlay = false;
 };
 
 void addFooterButton(sc::RectTransform& bar, const FooterButton& spec, float x, GameFooterParts& parts) {
   sc::Button& button = addKitButton(bar, spec.name, spec.sprite, {{0.5f, 0.5f}, {x, 0.0f}, {kButtonWidth, kButtonHeight}}, 44);
   if (sc::Text* label = button.gameObject().getComponentInChildren<sc::Text>(true))
     label->gameObject().addComponent<Kestrel::Distribution::Translator>().key = std::string(spec.key);
+  if (spec.lockedDuringPlay) button.gameObject().addComponent<LockedDuringPlay>();
   parts.buttons.push_back({button, spec.action});
 }
 
@@ -53,7 +56,7 @@ std::vector<FooterButton> footerButtons(const sc::World& world, bool happiness) 
   if (FeatureScenes::FishTankEnabled(world))
     buttons.push_back({"FishTankButton", happiness ? "ButtonPurple" : "ButtonBlue",
                        happiness ? LocKeys::FishHappiness : LocKeys::FishTank,
-                       [](UIController& screens) { screens.ShowFishTank(); }});
+                       [](UIController& screens) { screens.ShowFishTank(); }, true});
   if (FeatureScenes::ShopEnabled(world))
     buttons.push_back({"ShopButton", "ButtonOrange", LocKeys::Shop, [](UIController& screens) { screens.ShowShop(); }});
   return buttons;

@@ -28,6 +28,7 @@
 #include "ui/widgets/HandHint.h"
 #include "ui/widgets/LevelNumberBanner.h"
 #include "ui/widgets/LevelTitle.h"
+#include "ui/widgets/LockedDuringPlay.h"
 #include "ui/widgets/MainHeaderHub.h"
 #include "ui/widgets/MainPlayButton.h"
 #include "upgrades/UpgradeUIController.h"
@@ -359,6 +360,11 @@ void UIController::ShowFishTank() {
   // back to the level already won, to play it again.
   if (const GameController* game = gameController.get(); game && game->_gameWon) {
     sc::log::info("the fish tank opens once the won level has gone on to the next");
+    return;
+  }
+  // Nor over a level being played: its catch so far would be lost.
+  if (LockedDuringPlay::LevelInPlay()) {
+    sc::log::info("the fish tank opens once the level in play is won or lost");
     return;
   }
   Gameplay::Runtime::store().setInt(Keys::IsWobbling, 0);

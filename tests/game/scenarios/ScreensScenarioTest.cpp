@@ -11,6 +11,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "scenes/SceneList.h"
 #include "tests/game/scenarios/ScenarioSupport.h"
 #include "tests/support/FreshStaticState.h"
@@ -20,6 +23,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -55,6 +59,7 @@ struct ScreensRun {
   std::vector<ScreenState> atLoad;      // right after each level load
   std::vector<ScreenState> atSeconds;   // at each of the times asked for
   std::vector<int> loadedLevels;        // the level number of each load
+  std::vector<std::string> scenes;      // the name of each scene loaded
   int starts = 0;
   int aquariumOpenings = 0;
   int netsInWater = 0;
@@ -104,6 +109,7 @@ class ScreensScenarioTest : public sc::test::FreshStaticState {
       connections.emplace_back(GameController::OnNetEnteredWater.subscribe([&run] { ++run.netsInWater; }));
       connections.emplace_back(UIController::OnShowAquarium.subscribe([&run] { ++run.aquariumOpenings; }));
       connections.emplace_back(world.sceneLoaded.subscribe([&](sc::Scene& scene) {
+        run.scenes.push_back(scene.name());
         if (scene.name() != "Main") return;
         run.atLoad.push_back(look(world));
         FrameProbe& probe = world.createObject("ScenarioProbe").addComponent<FrameProbe>();
@@ -245,6 +251,40 @@ TEST_F(ScreensScenarioTest, TheFootersStateIsKeptForTheNextStart) {
                                   features);
   ASSERT_EQ(next.exitCode, 0);
   EXPECT_FLOAT_EQ(barY, -250.0f);
+}
+
+// The tank opened over a level in play would start that level again on the way back, its catch
+// lost: the footer's tank button is out of reach from the level's first touch until it ends, and
+// leads to the tank between levels as before.
+TEST_F(ScreensScenarioTest, TheTankButtonWaitsForTheLevelInPlay) {
+  withFeatureScenes = true;
+  const std::string features = R"({"FishTankConfig": {"IsEnabled": true}})";
+  bool lockedInPlay = false;
+  const auto pressTankButton = [&lockedInPlay](sc::World& world) {
+    sc::GameObject* button = world.findObject("FishTankButton");
+    ASSERT_NE(button, nullptr);
+    lockedInPlay = !button->getComponent<sc::Button>()->interactable();
+    world.input().queuePointerDown(button->getComponent<sc::RectTransform>()->screenRect().center());
+    world.input().queuePointerUp();
+  };
+  // What the button would call is shut too, for any other way in.
+  const auto openTank = [](sc::World& world) {
+    if (auto* screens = world.findObjectOfType<UIController>()) screens->ShowFishTank();
+  };
+  const ScreensRun playing =
+      play(kThrowAndPull, 5.0, {3.5, 4.9}, {{3.0, pressTankButton}, {3.5, openTank}}, features);
+  ASSERT_EQ(playing.exitCode, 0);
+  EXPECT_TRUE(lockedInPlay);
+  EXPECT_EQ(std::count(playing.scenes.begin(), playing.scenes.end(), UIController::kFishTankScene), 0);
+  EXPECT_EQ(playing.starts, 1);
+  ASSERT_EQ(playing.atSeconds.size(), 2u);
+  EXPECT_TRUE(playing.atSeconds[1].levelStarted);
+
+  setPlayerBeyondTheFirstLevels();
+  const ScreensRun between = play(R"({"t":1.0,"tap":"FishTankButton"})", 2.0, {}, {}, features);
+  ASSERT_EQ(between.exitCode, 0);
+  ASSERT_FALSE(between.scenes.empty());
+  EXPECT_EQ(between.scenes.back(), UIController::kFishTankScene);
 }
 
 }  // namespace
