@@ -1,5 +1,6 @@
 #include "app/GameRenderer.h"
 
+#include "engine/art/ArtLibrary.h"
 #include "engine/art/ArtTextures.h"
 #include "engine/art/Effects.h"
 #include "engine/core/World.h"
@@ -28,6 +29,7 @@ void registerArtPictures(World& world) {
     if (!library.contains(texture.name))
       library.add(texture.name, {texture.image.width, texture.image.height, std::move(texture.image.rgba)});
   world.system<ParticleLooks>().set(std::string(art::kConfettiPieceObject), {"Art/ConfettiPiece"});
+  world.system<ParticleLooks>().set(std::string(art::kLoveHeartObject), {std::string(art::art_textures::kHeart)});
 }
 
 }  // namespace

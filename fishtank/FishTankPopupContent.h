@@ -15,5 +15,7 @@ class FishTankPopupContent : public sc::Behaviour {
 
 // Static information: nothing to set up.
 class FTPC_Info : public FishTankPopupContent {};
+// How petting works: nothing to set up either.
+class FTPC_PetInfo : public FishTankPopupContent {};
 
 }  // namespace Kestrel::FishTank

@@ -38,6 +38,7 @@
 #include "fishtank/InTankSafeArea.h"
 #include "fishtank/InTankSelectionButton.h"
 #include "fishtank/InTankSelectionController.h"
+#include "fishtank/PettingSceneBuilder.h"
 #include "fishtank/Spawner.h"
 #include "fishtank/TankFishSelector.h"
 #include "fishtank/TankFishSelectorButton.h"
@@ -432,6 +433,7 @@ FishTankSceneParts buildFishTankScene(sc::World& world, const sc::AssetDatabase&
     registerGridContent(world);
     registerUpgradeContent(world);
     registerHotspot(world);
+    registerPettingEffects(world);
   }
 
   addCameraAndLight(world);
@@ -453,6 +455,7 @@ FishTankSceneParts buildFishTankScene(sc::World& world, const sc::AssetDatabase&
   parts.selector = addSelector(world, footer);
   parts.popup = addPopup(popups);
   addTouchFeedback(world, overlay);
+  if (BoidManager* manager = parts.manager.get()) addPetting(*manager, header, overlay);
   parts.header = header;
   parts.popups = popups;
   for (sc::RectTransform* layer : {&overlay, &header, &footer, &popups}) parts.layers.emplace_back(*layer);

@@ -4,6 +4,7 @@
 #include "core/SceneLoad.h"
 #include "engine/core/World.h"
 #include "fishtank/FishInventory.h"
+#include "fishtank/PetFishData.h"
 #include "scenes/SceneBuilders.h"
 #include "services/PylonHandler.h"
 #include "ui/sound/HapticsController.h"
@@ -18,6 +19,9 @@ void buildGlobalGameObjectInitScene(sc::World& world, sc::Scene&) {
   auto& inventory = inventoryObject.addComponent<Kestrel::FishTank::FishInventory>();
   inventory.LoadCatalogues(Runtime::assets());
   world.keepAcrossLoads(inventoryObject);
+  sc::GameObject& petsObject = world.createObject("PetFishData");
+  petsObject.addComponent<Kestrel::FishTank::PetFishData>();
+  world.keepAcrossLoads(petsObject);
   world.createObject("SFXController").addComponent<UI::SFXController>();
   sc::GameObject& haptics = world.createObject("HapticsController");
   haptics.addComponent<UI::HapticsController>();

@@ -33,6 +33,8 @@ namespace art_textures {
 inline constexpr std::string_view kNetWeave = "Art/NetWeave";
 inline constexpr std::string_view kSoftDot = "Art/SoftDot";
 inline constexpr std::string_view kConfettiPiece = "Art/ConfettiPiece";
+inline constexpr std::string_view kHeart = "Art/Heart";
+inline constexpr std::string_view kExclamation = "Art/Exclamation";
 }  // namespace art_textures
 
 class ArtLibrary final : public WorldSystem {

@@ -38,10 +38,28 @@ ArtImage paintConfettiPiece() {
   return canvas.image();
 }
 
+ArtImage paintHeart() {
+  ShapeCanvas canvas(32, 32);
+  const DistanceField heart = shape::unite({shape::circle({10.5f, 11.5f}, 7.0f), shape::circle({21.5f, 11.5f}, 7.0f),
+                                            shape::polygon({{4.2f, 14.5f}, {27.8f, 14.5f}, {16.0f, 28.5f}})});
+  canvas.fill(heart, Color::white(), 1.2f);
+  return canvas.image();
+}
+
+ArtImage paintExclamation() {
+  ShapeCanvas canvas(32, 32);
+  const DistanceField mark = shape::unite(shape::capsule({16.0f, 5.5f}, {16.0f, 18.0f}, 3.6f), shape::circle({16.0f, 25.5f}, 3.4f));
+  canvas.fill(shape::grow(mark, 1.8f), Color{0.15f, 0.1f, 0.05f, 1.0f});
+  canvas.fill(mark, Color::white());
+  return canvas.image();
+}
+
 std::vector<ArtTexture> artTextures() {
   std::vector<ArtTexture> textures{{std::string(art_textures::kNetWeave), paintNetWeave()},
                                    {std::string(art_textures::kSoftDot), paintSoftDot()},
-                                   {std::string(art_textures::kConfettiPiece), paintConfettiPiece()}};
+                                   {std::string(art_textures::kConfettiPiece), paintConfettiPiece()},
+                                   {std::string(art_textures::kHeart), paintHeart()},
+                                   {std::string(art_textures::kExclamation), paintExclamation()}};
   for (int band = 1; band < kGearBands; ++band) textures.push_back({netWeaveTexture(band), paintNetWeave(band)});
   return textures;
 }

@@ -17,6 +17,10 @@ ArtImage paintNetWeaveOf(Color strand);
 ArtImage paintSoftDot();
 // A white scrap of paper with a soft rim (16 x 16).
 ArtImage paintConfettiPiece();
+// A white heart (32 x 32).
+ArtImage paintHeart();
+// A white exclamation mark on a dark rim (32 x 32).
+ArtImage paintExclamation();
 
 std::vector<ArtTexture> artTextures();
 

@@ -38,6 +38,24 @@ ParticleSettings sparkleSettings(Color color, uint64_t seed) {
   return s;
 }
 
+ParticleSettings loveBurstSettings() {
+  ParticleSettings s;
+  s.playOnAwake = true;
+  s.looping = false;
+  s.duration = 1.6f;
+  s.emissionRate = 6.0f;
+  s.burstCount = 12;
+  s.maxParticles = 40;
+  s.startColor = hexColor(0xFF5C8A);
+  s.startSize = {0.35f, 0.6f};
+  s.startSpeed = {0.8f, 1.8f};
+  s.startLifetime = {1.0f, 1.6f};
+  s.spreadAngle = 180.0f;
+  // Negative: the hearts float up.
+  s.gravityScale = -0.12f;
+  return s;
+}
+
 std::vector<Color> confettiColors() {
   return {hexColor(0xFF4D6D), hexColor(0xFFC93C), hexColor(0x3DDC97), hexColor(0x4CC9F0), hexColor(0xB084F5)};
 }

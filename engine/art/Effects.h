@@ -33,6 +33,10 @@ ParticleSettings confettiSettings(Color color);
 // a refill paid, a fish revealed. It plays once. A non-zero seed keeps the world's random source
 // untouched (see ParticleSettings::seed).
 ParticleSettings sparkleSettings(Color color, uint64_t seed = 0);
+// A puff of hearts rising from a point and fading: a fish petted to the end. It plays once.
+ParticleSettings loveBurstSettings();
+// The object name under which the love burst's particles show hearts (the "Art/Heart" texture).
+inline constexpr std::string_view kLoveHeartObject = "LoveHeart";
 // The colours a confetti shower mixes, one effect each.
 std::vector<Color> confettiColors();
 // The name of every confetti effect's object, under which the renderer is told the picture its

@@ -119,6 +119,9 @@ inline constexpr std::string_view TankCapacityHint = "tank_capacity_hint";
 inline constexpr std::string_view ThrowIn = "throw_in";
 inline constexpr std::string_view TakeBack = "take_back";
 inline constexpr std::string_view SwimsAtLevel = "swims_at_level";
+inline constexpr std::string_view HoldToPet = "hold_to_pet";
+inline constexpr std::string_view Petting = "petting";
+inline constexpr std::string_view PetInfo = "pet_info";
 
 // The settings menu.
 inline constexpr std::string_view Settings = "settings";
@@ -164,7 +167,7 @@ inline constexpr std::array All = {
     MoreEnergy, NetTooSmall, BiggerNet, LevelUpToUnlock, UnlockAtLevel, Map, BonusLevel, MapSailHint, NewLocation,
     NewFishes, FishCollection, GoFishing, Shop, Equipped, Choose, Equip, GetIt, LoseIt, NewSkin, Locked, FishTank,
     FeedNow, FishHappiness, FishCare, Vegetation, Ground, Minerals, WaterColor, Food, FancyFood, TankFull,
-    TankFullyUpgraded, TankLevel, TankFishCount, TankCapacityHint, ThrowIn, TakeBack, SwimsAtLevel, Settings, Sound, Haptics, Quality, Privacy, Close, Back, FishClownfish, FishTuna,
+    TankFullyUpgraded, TankLevel, TankFishCount, TankCapacityHint, ThrowIn, TakeBack, SwimsAtLevel, HoldToPet, Petting, PetInfo, Settings, Sound, Haptics, Quality, Privacy, Close, Back, FishClownfish, FishTuna,
     FishSalmon, FishPufferfish, FishSwordfish, FishGoldfish, FishAngelfish, FishCatfish, FishTrout, FishCod,
     FishMackerel, FishHerring, FishSeahorse, FishOctopus, FishSquid, FishJellyfish, FishCrab, FishLobster,
     FishShark, FishStingray, FishTurtle, FishStarfish, FishShrimp, FishEel, RewardNewLocation, RewardNewFish,

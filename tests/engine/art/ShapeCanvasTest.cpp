@@ -87,7 +87,7 @@ TEST(ArtTexturesTest, TheNetWeaveTilesWithoutASeam) {
 
 TEST(ArtTexturesTest, EveryTextureHasItsMaterialName) {
   const auto textures = artTextures();
-  ASSERT_EQ(textures.size(), 3u + kGearBands - 1) << "the weave of each band of nets after the first";
+  ASSERT_EQ(textures.size(), 5u + kGearBands - 1) << "the weave of each band of nets after the first";
   for (const ArtTexture& t : textures) {
     EXPECT_EQ(t.name.rfind("Art/", 0), 0u) << t.name;
     EXPECT_FALSE(t.image.empty()) << t.name;

@@ -26,9 +26,6 @@ class TankInput : public TankSceneFixture {
   sc::ScopedConnection starts, triggers, ends;
 };
 
-// Over open water in the middle of the tank, clear of every button.
-constexpr sc::Vec2 kWater{540.0f, 1100.0f};
-
 TEST_F(TankInput, AHoldTriggersOnlyOnceItHasLastedASecondAndNeverFromAButton) {
   RemoteConfigLoader::HappinessConfig.IsEnabled = true;
   openTank();

@@ -38,6 +38,8 @@ using Kestrel::FishTank::FishData;
 using Kestrel::FishTank::FishInventory;
 
 inline constexpr float kFrame = 1.0f / 60.0f;
+// Over open water in the middle of the tank, clear of every button.
+inline constexpr sc::Vec2 kWater{540.0f, 1100.0f};
 
 class TankSceneFixture : public sc::test::FreshStaticState {
  protected:
