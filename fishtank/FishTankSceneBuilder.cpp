@@ -455,8 +455,9 @@ FishTankSceneParts buildFishTankScene(sc::World& world, const sc::AssetDatabase&
   parts.selector = addSelector(world, footer);
   parts.popup = addPopup(popups);
   addTouchFeedback(world, overlay);
-  if (BoidManager* manager = parts.manager.get()) addPetting(*manager, header, overlay);
+  if (BoidManager* manager = parts.manager.get()) addPetting(*manager, header);
   parts.header = header;
+  parts.overlay = overlay;
   parts.popups = popups;
   for (sc::RectTransform* layer : {&overlay, &header, &footer, &popups}) parts.layers.emplace_back(*layer);
   return parts;

@@ -26,6 +26,8 @@ struct FishTankSceneParts {
   sc::Ref<FishTankPopup> popup;
   sc::Ref<TankFishSelector> selector;
   sc::Ref<sc::RectTransform> header;
+  // Over the water, under the header: hotspots, touch feedback, hints.
+  sc::Ref<sc::RectTransform> overlay;
   sc::Ref<sc::RectTransform> popups;
   // The interface layers, for the right-to-left mirroring.
   std::vector<sc::Ref<sc::RectTransform>> layers;

@@ -18,8 +18,6 @@
 #include "fishtank/PetFishAction.h"
 #include "ui/localization/LocKeys.h"
 #include "ui/localization/Translator.h"
-#include "ui/tutorials/HoldHandTutorial.h"
-#include "ui/widgets/HandHint.h"
 #include "ui/widgets/ScreenWidgets.h"
 
 #include <string>
@@ -82,24 +80,6 @@ void registerPetInfo(sc::World& world) {
   });
 }
 
-void addPettingHand(sc::RectTransform& overlay) {
-  sc::RectTransform& spot = addPlaced(overlay, "HoldHandTutorial", {{0.0f, 0.0f}, {0.0f, 0.0f}, {10.0f, 10.0f}});
-  sc::RectTransform& fx = addPlaced(spot, "PettingHand", {{0.5f, 0.5f}, {0.0f, 0.0f}, {10.0f, 10.0f}});
-  sc::RectTransform& caption = addPlaced(fx, "Caption", {{0.5f, 0.5f}, {-120.0f, 230.0f}, {560.0f, 100.0f}});
-  sc::Text& text = Brindle::UI::fitOnOneLine(addLabel(caption, "Text", 54, sc::UiAlignment::Center));
-  text.setRaycastTarget(false);
-  text.gameObject().addComponent<Kestrel::Distribution::Translator>().key = std::string(Kestrel::Distribution::LocKeys::HoldToPet);
-  // The fingertip (the picture's upper left) on the fish.
-  sc::RectTransform& hand = addPlaced(fx, "Hand", {{0.5f, 0.5f}, {70.0f, -80.0f}, {170.0f, 170.0f}});
-  addKitImage(hand, "HandPointer").setRaycastTarget(false);
-  Brindle::UI::HandHint& gesture = fx.gameObject().addComponent<Brindle::UI::HandHint>();
-  gesture.hand = hand.transform();
-  gesture.gesture = Brindle::UI::HandGesture::PressAndHold;
-  Brindle::UI::HoldHandTutorial& tutorial = spot.gameObject().addComponent<Brindle::UI::HoldHandTutorial>();
-  tutorial.m_Transform = spot;
-  tutorial.m_FxObject = fx.gameObject();
-}
-
 }  // namespace
 
 void registerPettingEffects(sc::World& world) {
@@ -121,12 +101,11 @@ void registerPettingEffects(sc::World& world) {
   });
 }
 
-void addPetting(BoidManager& manager, sc::RectTransform& header, sc::RectTransform& overlay) {
+void addPetting(BoidManager& manager, sc::RectTransform& header) {
   PetFishAction& petting = manager.gameObject().addComponent<PetFishAction>();
   petting.m_LoveBurstFx = kLoveBurstFx;
   petting.m_ExclamationFx = kExclamationFx;
   addPetCounter(header);
-  addPettingHand(overlay);
 }
 
 }  // namespace Kestrel::FishTank

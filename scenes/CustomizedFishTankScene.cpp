@@ -12,6 +12,7 @@
 #include "scenes/LevelTemplates.h"
 #include "scenes/SceneBuilders.h"
 #include "ui/screens/GameHeaderBuilder.h"
+#include "ui/tutorials/PettingHandBuilder.h"
 #include "ui/widgets/RightToLeftLayout.h"
 #include "ui/widgets/ScreenWidgets.h"
 
@@ -80,6 +81,7 @@ void buildCustomizedFishTankScene(sc::World& world, sc::Scene&) {
       return found == levels->end() ? 0 : found->second;
     };
   }
+  if (sc::RectTransform* overlay = parts.overlay.get()) UI::addPettingHand(*overlay);
   // Over every popup: an advertisement covers whatever asked for it.
   if (sc::RectTransform* popups = parts.popups.get()) UI::buildAdOverlay(world, *popups);
   for (const sc::Ref<sc::RectTransform>& layer : parts.layers)

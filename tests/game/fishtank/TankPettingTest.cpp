@@ -7,6 +7,7 @@
 #include "fishtank/PetFishAction.h"
 #include "fishtank/PetFishData.h"
 #include "engine/ui/Text.h"
+#include "ui/tutorials/HoldHandTutorial.h"
 
 #include <glm/geometric.hpp>
 
@@ -244,6 +245,29 @@ TEST_F(TankPetting, APressOnThePetCounterNeverPets) {
   hold(4.5f, *world.system<sc::UiEventSystem>().findTappable("PetCircleButton"));
   release();
   EXPECT_TRUE(completions.empty());
+}
+
+TEST_F(TankPetting, TheHandPointsAtTheWaitingFishUntilAHoldStartsAndRetiresAfterTwoPets) {
+  using Brindle::UI::HoldHandTutorial;
+  openTankWithSardines();
+  auto* tutorial = world.findObjectOfType<HoldHandTutorial>();
+  ASSERT_NE(tutorial, nullptr);
+  ASSERT_TRUE(tutorial->IsArmed()) << "a fresh install";
+  EXPECT_FALSE(tutorial->IsHandShown()) << "no fish waits yet";
+  for (int pet = 1; pet <= 2; ++pet) {
+    ASSERT_TRUE(waitForFishAtSpot());
+    step();
+    EXPECT_TRUE(tutorial->IsHandShown()) << "pet " << pet;
+    hold(1.2f);
+    EXPECT_FALSE(tutorial->IsHandShown()) << "a hold puts the hand away";
+    stepSeconds(3.3f);
+    release();
+    waitingFrames = 0;
+    EXPECT_EQ(HoldHandTutorial::NbPetAction(), pet);
+  }
+  openTank();
+  tutorial = world.findObjectOfType<HoldHandTutorial>();
+  EXPECT_FALSE(tutorial->IsArmed()) << "two pets done: the player knows";
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+#include "ui/tutorials/PettingHandBuilder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "ui/localization/LocKeys.h"
+#include "ui/localization/Translator.h"
+#include "ui/tutorials/HoldHandTutorial.h"
+#include "ui/widgets/HandHint.h"
+#include "ui/widgets/ScreenWidgets.h"
+
+#include <string>
+
+namespace Brindle::UI {
+
+HoldHandTutorial& addPettingHand(sc::RectTransform& overlay) {
+  sc::RectTransform& spot = addPlaced(overlay, "HoldHandTutorial", {{0.0f, 0.0f}, {0.0f, 0.0f}, {10.0f, 10.0f}});
+  sc::RectTransform& fx = addPlaced(spot, "PettingHand", {{0.5f, 0.5f}, {0.0f, 0.0f}, {10.0f, 10.0f}});
+  sc::RectTransform& caption = addPlaced(fx, "Caption", {{0.5f, 0.5f}, {-120.0f, 230.0f}, {560.0f, 100.0f}});
+  sc::Text& text = fitOnOneLine(addLabel(caption, "Text", 54, sc::UiAlignment::Center));
+  text.setRaycastTarget(false);
+  text.gameObject().addComponent<Kestrel::Distribution::Translator>().key = std::string(Kestrel::Distribution::LocKeys::HoldToPet);
+  // The fingertip (the picture's upper left) on the fish.
+  sc::RectTransform& hand = addPlaced(fx, "Hand", {{0.5f, 0.5f}, {70.0f, -80.0f}, {170.0f, 170.0f}});
+  addKitImage(hand, "HandPointer").setRaycastTarget(false);
+  HandHint& gesture = fx.gameObject().addComponent<HandHint>();
+  gesture.hand = hand.transform();
+  gesture.gesture = HandGesture::PressAndHold;
+  HoldHandTutorial& tutorial = spot.gameObject().addComponent<HoldHandTutorial>();
+  tutorial.m_Transform = spot;
+  tutorial.m_FxObject = fx.gameObject();
+  return tutorial;
+}
+
+
+}  // namespace Brindle::UI
