@@ -118,7 +118,9 @@ void AutoPlayer::playFrame(World& world) {
   else if (phase_ != Phase::Waiting)
     enter(Phase::Waiting, world.time().unscaledTime);
   if (!GameController::IsDuringGameplay()) walker_.liftFinger(world);
-  if (fingerDown_ || walking) return;
+  // Standing at the upgrade table he buys, as between levels.
+  screens_.setAtUpgradeTable(walking && walker_.atUpgradeTable());
+  if (fingerDown_ || (walking && !walker_.atUpgradeTable())) return;
   const double now = world.time().unscaledTime;
   if (tank_.play(world) || sailor_.sail(world)) {
     lastActivity_ = now;

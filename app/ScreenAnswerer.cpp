@@ -73,19 +73,22 @@ std::optional<ScreenAnswerer::Choice> ScreenAnswerer::choose(World& world, const
   if (auto mission = firstTappable(world, {{"RubbishMissionClaimButton", "Autoplay: rubbish mission reward claimed"},
                                            {"RubbishMissionCloseButton", "Autoplay: rubbish mission introduction closed"}}))
     return mission;
-  if (Brindle::Gameplay::GameController::IsDuringGameplay()) return std::nullopt;
+  const bool playing = Brindle::Gameplay::GameController::IsDuringGameplay();
+  if (playing && !atUpgradeTable_) return std::nullopt;
   const auto* sdk = world.findSystem<Kestrel::Distribution::PylonSdk>();
   if (auto fisher = fisherProgress_.choose([&world](const char* button) { return tappable(world, button); },
                                            report.levelNumber(), sdk && sdk->AdShown().has_value()))
     return Choice{fisher->button, fisher->logLine};
-  // Between levels: the track that widens the catch first, then the one that allows more throws.
-  return firstTappable(world, {{"UpgradeButton_Net", "Autoplay: bought a net upgrade"},
-                               {"UpgradeButton_Energy", "Autoplay: bought an energy upgrade"},
-                               {"UpgradeButton_Rope", "Autoplay: bought a rope upgrade"},
-                               {"UpgradeButton_Fisher", "Autoplay: bought a fisher upgrade"},
-                               {"UpgradeButton_Speed", "Autoplay: bought a speed upgrade"},
-                               {"AquariumNextButton", "Autoplay: level aquarium answered: next"},
-                               {"PlayButton", {}}});
+  // The track that widens the catch first, then the one that allows more throws.
+  if (auto upgrade = firstTappable(world, {{"UpgradeButton_Net", "Autoplay: bought a net upgrade"},
+                                           {"UpgradeButton_Energy", "Autoplay: bought an energy upgrade"},
+                                           {"UpgradeButton_Rope", "Autoplay: bought a rope upgrade"},
+                                           {"UpgradeButton_Fisher", "Autoplay: bought a fisher upgrade"},
+                                           {"UpgradeButton_Speed", "Autoplay: bought a speed upgrade"}}))
+    return upgrade;
+  // At the upgrade table the level goes on: nothing else on the panel is for now.
+  if (playing) return std::nullopt;
+  return firstTappable(world, {{"AquariumNextButton", "Autoplay: level aquarium answered: next"}, {"PlayButton", {}}});
 }
 
 bool ScreenAnswerer::answer(World& world, const AutoPlayReport& report) {

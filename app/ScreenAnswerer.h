@@ -9,7 +9,8 @@
 // so that the upgrades between levels get bought); the level-complete offer's video on every
 // other won level and the skip button on the others (the video when skip never shows); the rubbish
 // mission's reward and its introduction; between levels every upgrade that can be afforded, then the aquarium's next
-// button and the play button.
+// button and the play button. During a level, while the fisherman stands at the idle arcade's
+// upgrade table, the upgrades that can be afforded and nothing else.
 
 #include "app/FisherProgressAnswers.h"
 #include "engine/math/Types.h"
@@ -36,6 +37,8 @@ class ScreenAnswerer {
   bool answer(World& world, const AutoPlayReport& report);
 
   bool outOfEnergyAnswered() const { return outOfEnergyAnswered_; }
+  // Told every frame whether the fisherman stands at the upgrade table, its panel open mid-level.
+  void setAtUpgradeTable(bool at) { atUpgradeTable_ = at; }
 
  private:
   struct Choice {
@@ -58,6 +61,7 @@ class ScreenAnswerer {
   double offerSeenSince_ = -1.0;
   int offerLevel_ = -1;
   bool outOfEnergyAnswered_ = false;
+  bool atUpgradeTable_ = false;
   FisherProgressAnswers fisherProgress_;
 };
 

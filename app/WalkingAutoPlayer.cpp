@@ -7,11 +7,15 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "fisherman/PlayerController.h"
+#include "goals/StatusMoneyController.h"
+#include "upgrades/UpgradeButtonController.h"
+#include "upgrades/UpgradeUIController.h"
 #include "variants/BucketController.h"
 #include "variants/FishSpot.h"
 #include "variants/FishingTableController.h"
 #include "variants/PlayerMovementController.h"
 #include "variants/ShopTableController.h"
+#include "variants/UpgradeTableController.h"
 
 #include <fmt/format.h>
 
@@ -57,6 +61,7 @@ bool WalkingAutoPlayer::startYardLevel(World& world, std::optional<Vec2> pressPo
 
 bool WalkingAutoPlayer::playFrame(World& world, PlayerController& fisherman, const std::vector<Vec3>& openTargets,
                                   std::optional<Vec2> pressPoint) {
+  atUpgradeTable_ = false;
   if (!fisherman.isMoving) {
     liftFinger(world);
     stepOff_.reset();
@@ -89,6 +94,11 @@ bool WalkingAutoPlayer::playFrame(World& world, PlayerController& fisherman, con
     walkTowards(world, fisherman, destination->position, *pressPoint);
     return true;
   }
+  if (destination->upgradeTable) {
+    liftFinger(world);
+    waitAtUpgradeTable(world);
+    return true;
+  }
   if (destination->waitThere) {
     liftFinger(world);
     announceShopVisit(world, fisherman);
@@ -119,6 +129,37 @@ void WalkingAutoPlayer::walkTowards(World& world, const PlayerController& fisher
   world.input().queuePointerMove(centre + glm::normalize(way) * kDragPixels);
 }
 
+bool WalkingAutoPlayer::upgradeAffordable(World& world) const {
+  const auto* counter = world.findObjectOfType<Brindle::UI::StatusMoneyController>(true);
+  const auto* panel = world.findObjectOfType<Brindle::UI::UpgradeUIController>(true);
+  if (!counter || !panel) return false;
+  const int money = counter->MoneyAmount();
+  if (gaveUpUpgradingAt_ == money) return false;
+  for (int track = 0; track < Brindle::UI::UpgradeUIController::kTrackCount; ++track) {
+    const Brindle::UI::UpgradeButtonController* button = panel->ButtonOf(track);
+    if (button && !button->IsDisabled() && button->gameObject().activeInHierarchy() && button->IsUpgradeAvailable(money))
+      return true;
+  }
+  return false;
+}
+
+void WalkingAutoPlayer::waitAtUpgradeTable(World& world) {
+  const double now = world.time().unscaledTime;
+  const auto* counter = world.findObjectOfType<Brindle::UI::StatusMoneyController>(true);
+  const int money = counter ? counter->MoneyAmount() : 0;
+  // Not there a moment ago: he has just arrived.
+  const bool arrived = now - lastAtUpgradeTable_ > kArrivalGapSeconds;
+  lastAtUpgradeTable_ = now;
+  atUpgradeTable_ = true;
+  if (arrived || money != moneyAtUpgradeTable_) {
+    moneyAtUpgradeTable_ = money;
+    waitingSince_ = now;
+  } else if (now - waitingSince_ > kUpgradePatienceSeconds) {
+    gaveUpUpgradingAt_ = money;
+    log::line(fmt::format("Autoplay: nothing bought at the upgrade table with {} money; walking on", money));
+  }
+}
+
 void WalkingAutoPlayer::announceShopVisit(const World& world, const PlayerController& fisherman) {
   if (announced_) return;
   announced_ = true;
@@ -138,6 +179,11 @@ std::optional<WalkingAutoPlayer::Destination> WalkingAutoPlayer::yardDestination
   const bool selling = shop && bucket->HasFish() && (!bucket->HasPlace() || shop->IsInTrigger());
   if (selling && shop->_playerTriggerZone)
     return Destination{shop->_playerTriggerZone->transform().position(), kInsideZone, true};
+  auto* upgrades = first<Brindle::IdleArcade::UpgradeTableController>(world);
+  // The panel opens only while a level is played; a bucket half full is sold first.
+  if (upgrades && upgrades->_playerTriggerZone && GameController::LevelStarted && !GameController::LevelFinished &&
+      !bucket->HasFish() && upgradeAffordable(world))
+    return Destination{upgrades->_playerTriggerZone->transform().position(), kInsideZone, true, true};
   return Destination{table->transform().position(), std::sqrt(table->sqrDistanceToEnterFishing) * kInsidePlace, false};
 }
 

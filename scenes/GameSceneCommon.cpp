@@ -23,6 +23,7 @@
 #include "ui/widgets/MainHeaderHub.h"
 #include "scenes/GameInterface.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/StandardCameraViews.h"
 #include "ui/sound/AmbiantSound.h"
 #include "variants/VariantParts.h"
 
@@ -95,6 +96,7 @@ void buildGameSceneCommon(sc::World& world, GameVariant variant) {
 
   PlayerController& fisherman = FishermanRig::Build(world, assets, Variants::fishermanOf(variant));
   Variants::addWorldParts(variant, world, fisherman, camera);
+  if (variant == GameVariant::Standard) addStandardCameraViews(world, camera, fisherman);
   // A school just under the surface reads clearly while the sea bed far below fades into blue.
   if (const sc::GameObject* water = world.findWithTag("Water")) sc::art::colourUnderWater(world, *water);
   const GameInterfaceParts interface = buildGameInterface(world);

@@ -194,12 +194,15 @@ TEST_F(AutoplayScenarioTest, AnHourAsTheExperiencedFisherClimbsTheFisherLevelsAn
 }
 
 // Twenty minutes of game time in each walking variant: the player walks to the fishing places,
-// in the yard sells the full bucket at the shop table, and keeps winning levels in turn.
-TEST_F(AutoplayScenarioTest, TwentyMinutesInTheIdleArcadeYardWinLevelsAndSellTheBucket) {
+// in the yard sells the full bucket at the shop table and buys at the upgrade table (the yard's
+// tracks start again at every level), and keeps winning levels in turn.
+TEST_F(AutoplayScenarioTest, TwentyMinutesInTheIdleArcadeYardWinLevelsSellTheBucketAndBuyUpgrades) {
   const AutoplayRun run = play(1200.0, "idle", shippedProfile("idle-arcade.json"));
   EXPECT_EQ(run.exitCode, 0);
   expectProgressKept(run, 5);
   EXPECT_TRUE(run.logs("Autoplay: at the shop table with "));
+  EXPECT_TRUE(run.logs("Autoplay: bought a net upgrade"));
+  EXPECT_LE(run.mostAttemptsAtOneLevel(), 4) << "a yard level that holds the player up for long";
   EXPECT_FALSE(run.logs("Autoplay: nothing on screen starts the level"));
 }
 

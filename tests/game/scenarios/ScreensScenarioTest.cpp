@@ -11,6 +11,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/platform/CameraBrain.h"
+#include "engine/platform/VirtualCamera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -43,6 +45,7 @@ struct ScreenState {
   bool restartButton = false;
   bool outOfEnergy = false;
   bool pullHint = false;
+  std::string view;  // the live virtual camera's object
 };
 
 ScreenState look(sc::World& world) {
@@ -52,6 +55,8 @@ ScreenState look(sc::World& world) {
   state.restartButton = world.findObject("RestartButton") != nullptr;
   state.outOfEnergy = world.findObject("OutOfEnergyVideoButton") != nullptr;
   state.pullHint = world.findObject("PullHint") != nullptr;
+  const auto* brain = world.findObjectOfType<sc::CameraBrain>(true);
+  if (const sc::VirtualCamera* live = brain ? brain->liveCamera() : nullptr) state.view = live->gameObject().name();
   return state;
 }
 
@@ -217,6 +222,27 @@ TEST_F(ScreensScenarioTest, AWonLevelLeadsOnAndARestartComesBackToTheUpgradeScre
   EXPECT_FALSE(run.atSeconds[2].betweenLevels);
   EXPECT_TRUE(run.atSeconds[3].betweenLevels);
   EXPECT_EQ(run.starts, 1);
+}
+
+// The camera frames the fisherman over the upgrade screen, swoops out over the water when the
+// level starts and in again on the win; level 1 starts at once, over the water.
+TEST_F(ScreensScenarioTest, TheCameraViewsFollowTheLevelsEvents) {
+  const ScreensRun first = play("", 1.0, {0.8});
+  ASSERT_EQ(first.atSeconds.size(), 1u);
+  EXPECT_EQ(first.atSeconds[0].view, "GameplayVirtualCamera");
+
+  setPlayerBeyondTheFirstLevels();
+  auto win = [](sc::World&) { GameController::OnLevelComplete.raise(); };
+  auto next = [](sc::World& world) {
+    if (auto* game = world.findObjectOfType<GameController>()) game->NextLevel();
+  };
+  const ScreensRun run = play(R"({"t":1.0,"tap":"PlayButton"})", 3.5, {0.5, 1.5, 2.5, 3.4}, {{2.0, win}, {3.0, next}});
+  ASSERT_EQ(run.exitCode, 0);
+  ASSERT_EQ(run.atSeconds.size(), 4u);
+  EXPECT_EQ(run.atSeconds[0].view, "UpgradeVirtualCamera");
+  EXPECT_EQ(run.atSeconds[1].view, "GameplayVirtualCamera");
+  EXPECT_EQ(run.atSeconds[2].view, "LevelCompleteVirtualCamera");
+  EXPECT_EQ(run.atSeconds[3].view, "UpgradeVirtualCamera") << "the next level's upgrade screen";
 }
 
 TEST_F(ScreensScenarioTest, ThePullingHintShowsOnLevelOneOnly) {
