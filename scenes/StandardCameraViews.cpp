@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/math/Rotation.h"
 #include "engine/platform/CameraBrain.h"
 #include "engine/platform/VirtualCamera.h"
 #include "engine/render/Camera.h"
@@ -22,24 +23,29 @@ constexpr int kLevelCompletePriority = 21;
 constexpr float kBlendSeconds = 0.8f;
 
 // The upgrade view looks at the fisherman's chest from in front of him and above, so that he
-// stands under the play button with the sea behind him, the panel below; the level-complete view
-// looks over his shoulder across the water, lower and to the side, so that he stands under the
-// offer with the catch's sea around him.
+// stands between the play button and the panel with the sea behind him. The level-complete view
+// stands lower, off his shoulder, and looks out over the water past him, so that he shows under
+// the offer's buttons, where the screen is free.
 constexpr sc::Vec3 kLookAtOffset{0.0f, 1.0f, 0.0f};
-constexpr sc::Vec3 kUpgradeFromFisherman{0.0f, 5.0f, -6.5f};
+constexpr sc::Vec3 kUpgradeFromFisherman{0.0f, 5.5f, -8.0f};
 constexpr float kUpgradeFieldOfView = 50.0f;
 constexpr sc::Vec3 kLevelCompleteFromFisherman{2.5f, 3.5f, -5.0f};
+constexpr sc::Vec3 kLevelCompleteAngles{11.0f, -26.6f, 0.0f};
 constexpr float kLevelCompleteFieldOfView = 55.0f;
 
-sc::GameObject& addCloseView(sc::World& world, const char* name, sc::Transform& lookAt, sc::Vec3 from,
-                             float fieldOfView, int priority) {
+// Follows the point by the fisherman; looks at it unless it keeps a rotation of its own.
+sc::GameObject& addCloseView(sc::World& world, const char* name, sc::Transform& point, sc::Vec3 from,
+                             float fieldOfView, int priority, const sc::Vec3* angles = nullptr) {
   sc::GameObject& object = world.createObject(name);
-  object.transform().setPosition(lookAt.position() + from);
+  object.transform().setPosition(point.position() + from);
   sc::VirtualCamera& view = object.addComponent<sc::VirtualCamera>();
   view.setPriority(priority);
-  view.setFollowTarget(&lookAt);
+  view.setFollowTarget(&point);
   view.setFollowOffset(from);
-  view.setLookAtTarget(&lookAt);
+  if (angles)
+    object.transform().setRotation(sc::rotationFromEuler(*angles));
+  else
+    view.setLookAtTarget(&point);
   view.setFieldOfView(fieldOfView);
   object.setActive(false);
   return object;
@@ -70,7 +76,7 @@ void addStandardCameraViews(sc::World& world, sc::Camera& camera, PlayerControll
                                              kUpgradeFieldOfView, kUpgradePriority);
   holder.levelCompleteVirtualCamera =
       addCloseView(world, "LevelCompleteVirtualCamera", target.transform(), kLevelCompleteFromFisherman,
-                   kLevelCompleteFieldOfView, kLevelCompletePriority);
+                   kLevelCompleteFieldOfView, kLevelCompletePriority, &kLevelCompleteAngles);
 }
 
 }  // namespace Brindle::Gameplay
