@@ -11,6 +11,7 @@
 #include "fishtank/FishData.h"
 #include "fishtank/FishInventoryData.h"
 #include "fishtank/FishTankSlotsData.h"
+#include "fishtank/HappinessData.h"
 #include "flock/FlockGfxProfile.h"
 #include "map/SagaMapSettingsScriptableObject.h"
 #include "scenes/LevelTemplates.h"
@@ -43,6 +44,7 @@ constexpr Check kChecks[] = {
     FishFlock::validateSchoolProfiles,
     Kestrel::FishTank::validateFishInventory,
     Kestrel::FishTank::validateFishTankSlots,
+    Kestrel::FishTank::validateHappiness,
     Kestrel::Distribution::validateLocalization,
     Brindle::UI::validateSoundEffects,
 };

@@ -55,6 +55,10 @@ Key keyOf(SDL_Keycode code) {
       return Key::L;
     case SDLK_o:
       return Key::O;
+    case SDLK_h:
+      return Key::H;
+    case SDLK_g:
+      return Key::G;
     default:
       return Key::Unknown;
   }

@@ -4,6 +4,8 @@
 #include "core/SceneLoad.h"
 #include "engine/core/World.h"
 #include "fishtank/FishInventory.h"
+#include "fishtank/HappinessController.h"
+#include "fishtank/HappyBonusManager.h"
 #include "fishtank/PetFishData.h"
 #include "scenes/SceneBuilders.h"
 #include "services/PylonHandler.h"
@@ -12,6 +14,18 @@
 
 namespace Brindle::Gameplay {
 
+namespace {
+
+void buildHappiness(sc::World& world) {
+  const Kestrel::FishTank::HappinessData data = Kestrel::FishTank::HappinessData::Load(Runtime::assets());
+  sc::GameObject& happiness = world.createObject("HappinessController");
+  happiness.addComponent<Kestrel::FishTank::HappinessController>().Configure(data);
+  happiness.addComponent<Kestrel::FishTank::HappyBonusManager>().m_Bonuses = data.Bonuses;
+  world.keepAcrossLoads(happiness);
+}
+
+}  // namespace
+
 void buildGlobalGameObjectInitScene(sc::World& world, sc::Scene&) {
   world.createObject("RemoteConfigLoader").addComponent<RemoteConfigLoader>().m_DebugConfigData =
       Data::DebugRemoteConfigData::Load(Runtime::assets());
@@ -19,6 +33,7 @@ void buildGlobalGameObjectInitScene(sc::World& world, sc::Scene&) {
   auto& inventory = inventoryObject.addComponent<Kestrel::FishTank::FishInventory>();
   inventory.LoadCatalogues(Runtime::assets());
   world.keepAcrossLoads(inventoryObject);
+  buildHappiness(world);
   sc::GameObject& petsObject = world.createObject("PetFishData");
   petsObject.addComponent<Kestrel::FishTank::PetFishData>();
   world.keepAcrossLoads(petsObject);

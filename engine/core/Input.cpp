@@ -6,7 +6,7 @@
 namespace sc {
 
 namespace {
-constexpr std::array<std::pair<Key, std::string_view>, 10> kKeyNames{{
+constexpr std::array<std::pair<Key, std::string_view>, 12> kKeyNames{{
     {Key::Escape, "Escape"},
     {Key::Space, "Space"},
     {Key::Enter, "Enter"},
@@ -17,6 +17,8 @@ constexpr std::array<std::pair<Key, std::string_view>, 10> kKeyNames{{
     {Key::Down, "Down"},
     {Key::L, "L"},
     {Key::O, "O"},
+    {Key::H, "H"},
+    {Key::G, "G"},
 }};
 }  // namespace
 

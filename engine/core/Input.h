@@ -14,7 +14,7 @@
 namespace sc {
 
 // Letters are for testers' shortcuts (language cycling and the like).
-enum class Key { Escape, Space, Enter, F11, Left, Right, Up, Down, L, O, Unknown };
+enum class Key { Escape, Space, Enter, F11, Left, Right, Up, Down, L, O, H, G, Unknown };
 
 std::string_view keyName(Key key);
 Key keyFromName(std::string_view name);

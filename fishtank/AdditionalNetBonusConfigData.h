@@ -1,0 +1,10 @@
+#pragma once
+// A marker on the happiness bar; no behaviour goes with it.
+
+#include "fishtank/FishTankBonusConfigData.h"
+
+namespace Kestrel::FishTank {
+
+class AdditionalNetBonusConfigData : public FishTankBonusConfigData {};
+
+}  // namespace Kestrel::FishTank
