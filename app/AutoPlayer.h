@@ -19,6 +19,7 @@
 #include "app/LevelLedger.h"
 #include "app/MapSailor.h"
 #include "app/ScreenAnswerer.h"
+#include "app/TankPetter.h"
 #include "app/TankVisitor.h"
 #include "app/WalkingAutoPlayer.h"
 #include "engine/core/Connection.h"
@@ -98,6 +99,7 @@ class AutoPlayer {
   LevelLedger ledger_;
   ScreenAnswerer screens_;
   MapSailor sailor_;
+  TankPetter petter_;
   TankVisitor tank_;
   WalkingAutoPlayer walker_;
   std::vector<ScopedConnection> connections_;

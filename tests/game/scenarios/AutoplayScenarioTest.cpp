@@ -152,12 +152,13 @@ TEST_F(AutoplayScenarioTest, WithTheSagaMapItSailsThroughTwoWholeStages) {
   EXPECT_FALSE(run.logs("nothing on screen"));
 }
 
-// An hour of game time (about four minutes) with the fish tank on: the later levels loop with
-// growing targets, and the player keeps winning them after buying upgrades, between levels visiting
-// the tank to put in the species it caught; no level holds it up for long.
+// An hour of game time (about four minutes) with the fish tank and its happiness on: the later
+// levels loop with growing targets, and the player keeps winning them after buying upgrades,
+// between levels visiting the tank to put in the species it caught and to pet its fish; no level
+// holds it up for long.
 TEST_F(AutoplayScenarioTest, AnHourOfPlayWithTheFishTankKeepsWinningLevels) {
   const std::filesystem::path services = folder.path() / "tank-services.json";
-  std::ofstream(services) << R"({"remoteConfig": {"FishTankConfig": {"IsEnabled": true}}})";
+  std::ofstream(services) << R"({"remoteConfig": {"FishTankConfig": {"IsEnabled": true}, "HappinessConfig": {"IsEnabled": true}}})";
   const AutoplayRun run = playInItsOwnProcess(3600.0, "save", {"--services", services.string()});
   EXPECT_EQ(run.exitCode, 0);
   expectProgressKept(run, 40);
@@ -166,6 +167,8 @@ TEST_F(AutoplayScenarioTest, AnHourOfPlayWithTheFishTankKeepsWinningLevels) {
   EXPECT_TRUE(run.logs("Autoplay: level-complete offer answered: "));
   EXPECT_TRUE(run.logs("Autoplay: put the "));
   EXPECT_TRUE(run.logs("Autoplay: raised the fish tank's capacity to "));
+  EXPECT_TRUE(run.logs("Autoplay: petted a fish in the tank (0 pets left)"));
+  EXPECT_FALSE(run.logs("Autoplay: a hold in the tank petted no fish"));
   EXPECT_EQ(run.prefs.value("ENTERED_FISH_TANK", 0), 1);
   EXPECT_GE(run.prefs.value("UpgradeLevelKey", 1), 3);
 }
