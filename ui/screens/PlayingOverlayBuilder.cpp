@@ -57,20 +57,24 @@ void addEnergyBar(sc::RectTransform& overlay) {
   energy.fillImage = fillImage;
 }
 
+// With a hand, the hint presses and holds; without, it is its caption only.
 HandHint& addHint(sc::RectTransform& overlay, std::string name, std::string_view key, sc::Vec2 handAnchor,
-                  HandGesture gesture) {
+                  bool withHand) {
   sc::RectTransform& area = addStretched(overlay, std::move(name));
   sc::RectTransform& caption = addPlaced(area, "Caption", {handAnchor, {0.0f, 210.0f}, {860.0f, 130.0f}});
   addRoundedPanel(caption, Palette::kPanel, 36.0f, 4.0f).setRaycastTarget(false);
   sc::Text& text = addLabel(caption, "CaptionText", 48, sc::UiAlignment::Center, 20.0f);
   text.gameObject().addComponent<Kestrel::Distribution::Translator>().key = std::string(key);
 
-  sc::RectTransform& hand = addPlaced(area, "Hand", {handAnchor, {40.0f, -60.0f}, {190.0f, 190.0f}});
-  addKitImage(hand, "HandPointer").setRaycastTarget(false);
-
+  sc::Transform* hand = nullptr;
+  if (withHand) {
+    sc::RectTransform& picture = addPlaced(area, "Hand", {handAnchor, {40.0f, -60.0f}, {190.0f, 190.0f}});
+    addKitImage(picture, "HandPointer").setRaycastTarget(false);
+    hand = &picture.transform();
+  }
+  // Made after its hand: it takes the hand's resting place when created.
   HandHint& hint = area.gameObject().addComponent<HandHint>();
-  hint.hand = hand.transform();
-  hint.gesture = gesture;
+  hint.hand = hand;
   area.gameObject().setActive(false);
   return hint;
 }
@@ -81,8 +85,9 @@ PlayingOverlayParts buildPlayingOverlay(sc::RectTransform& overlayLayer) {
   sc::RectTransform& overlay = addStretched(overlayLayer, "PlayingOverlay");
   addEnergyBar(overlay);
   PlayingOverlayParts parts;
-  parts.aimHint = addHint(overlay, "AimHint", LocKeys::AimHint, {0.5f, 0.5f}, HandGesture::Drag);
-  parts.pullHint = addHint(overlay, "PullHint", LocKeys::PullHint, {0.5f, 0.46f}, HandGesture::PressAndHold);
+  // The level's Tutorial hand shows the aiming drag over the water.
+  parts.aimHint = addHint(overlay, "AimHint", LocKeys::AimHint, {0.5f, 0.5f}, false);
+  parts.pullHint = addHint(overlay, "PullHint", LocKeys::PullHint, {0.5f, 0.46f}, true);
   return parts;
 }
 

@@ -25,6 +25,7 @@
 #include "map/Aquarium.h"
 #include "map/MapController.h"
 #include "ui/localization/Localization.h"
+#include "ui/tutorials/LevelTutorial.h"
 #include "ui/widgets/HandHint.h"
 #include "ui/widgets/LevelNumberBanner.h"
 #include "ui/widgets/LevelTitle.h"
@@ -334,6 +335,8 @@ void UIController::HideSagaMap() {
 void UIController::ShowTutorial() {
   _tutorialShown = true;
   if (HandHint* hint = _tutorial.get()) hint->Show();
+  // The hint's hand is the level's, over the water.
+  showLevelTutorial(world());
 }
 
 void UIController::HideTutorial() {

@@ -24,9 +24,10 @@ HoldHandTutorial& addPettingHand(sc::RectTransform& overlay) {
   // The fingertip (the picture's upper left) on the fish.
   sc::RectTransform& hand = addPlaced(fx, "Hand", {{0.5f, 0.5f}, {70.0f, -80.0f}, {170.0f, 170.0f}});
   addKitImage(hand, "HandPointer").setRaycastTarget(false);
+  // Hidden until a fish waits; the gesture takes the hand's resting place when first shown.
+  fx.gameObject().setActive(false);
   HandHint& gesture = fx.gameObject().addComponent<HandHint>();
   gesture.hand = hand.transform();
-  gesture.gesture = HandGesture::PressAndHold;
   HoldHandTutorial& tutorial = spot.gameObject().addComponent<HoldHandTutorial>();
   tutorial.m_Transform = spot;
   tutorial.m_FxObject = fx.gameObject();

@@ -36,7 +36,7 @@ void HandHint::SetTrigger(std::string_view trigger) {
   resetHand();
   sc::Transform* target = hand.get();
   if (!target || !isActiveAndEnabled()) return;
-  gesture_ = gesture == HandGesture::Drag ? buildDrag(*target) : buildPressAndHold(*target);
+  gesture_ = buildPressAndHold(*target);
   gesture_.setLoops(-1);
 }
 
@@ -52,21 +52,6 @@ void HandHint::resetHand() {
     target->setLocalPosition(restPosition_);
     target->setLocalScale(sc::Vec3(1.0f));
   }
-}
-
-// Down at the rest point, across to one side, over to the other and back, as a finger aims.
-sc::SequenceHandle HandHint::buildDrag(sc::Transform& target) {
-  auto& tweens = world().system<sc::TweenSystem>();
-  const sc::Vec3 left = restPosition_ - sc::Vec3(dragDistance, 0.0f, 0.0f);
-  const sc::Vec3 right = restPosition_ + sc::Vec3(dragDistance, 0.0f, 0.0f);
-  sc::SequenceHandle drag = tweens.sequence(*this);
-  drag.append(tweens.scaleTo(target, sc::Vec3(kPressedScale), kPressSeconds).setEase(sc::Ease::OutQuad))
-      .append(tweens.moveLocalTo(target, left, gestureSeconds * 0.5f).setEase(sc::Ease::InOutSine))
-      .append(tweens.moveLocalTo(target, right, gestureSeconds).setEase(sc::Ease::InOutSine))
-      .append(tweens.moveLocalTo(target, restPosition_, gestureSeconds * 0.5f).setEase(sc::Ease::InOutSine))
-      .append(tweens.scaleTo(target, sc::Vec3(1.0f), kPressSeconds).setEase(sc::Ease::OutQuad))
-      .appendInterval(kRestSeconds);
-  return drag;
 }
 
 // Pressed down, held while the net comes back, let go.

@@ -1,7 +1,8 @@
 #pragma once
-// A hand that shows the player what to do, with a line of text: the aiming hint drags the hand
-// across the water and back, the pulling hint presses and holds. "Show" starts the gesture from
-// its beginning; hiding deactivates the hint and ends the gesture.
+// A hint with a line of text, and perhaps a hand that presses and holds (the pulling hint, the
+// tank's petting hand). "Show" starts the gesture from its beginning; hiding deactivates the hint
+// and ends the gesture. The aiming hint has no hand of its own: the level's Tutorial hand drags
+// over the water while it shows.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -16,17 +17,13 @@ class Transform;
 
 namespace Brindle::UI {
 
-enum class HandGesture { Drag, PressAndHold };
-
 class HandHint : public sc::Behaviour {
  public:
   static constexpr std::string_view kShowTrigger = "Show";
 
   // --- scene layout ---
+  // None for a hint that is only its text.
   sc::Ref<sc::Transform> hand;
-  HandGesture gesture = HandGesture::Drag;
-  float dragDistance = 260.0f;  // canvas units either side of the rest position
-  float gestureSeconds = 0.9f;
 
   void SetTrigger(std::string_view trigger);
   void Show();
@@ -38,7 +35,6 @@ class HandHint : public sc::Behaviour {
   void OnDisable() override;
 
  private:
-  sc::SequenceHandle buildDrag(sc::Transform& target);
   sc::SequenceHandle buildPressAndHold(sc::Transform& target);
   void resetHand();
 
