@@ -81,11 +81,12 @@ void buildCustomizedFishTankScene(sc::World& world, sc::Scene&) {
       return found == levels->end() ? 0 : found->second;
     };
   }
-  if (sc::RectTransform* overlay = parts.overlay.get()) UI::addPettingHand(*overlay);
   // Over every popup: an advertisement covers whatever asked for it.
   if (sc::RectTransform* popups = parts.popups.get()) UI::buildAdOverlay(world, *popups);
   for (const sc::Ref<sc::RectTransform>& layer : parts.layers)
     if (sc::RectTransform* shown = layer.get()) UI::RightToLeftLayout::Apply(*shown);
+  // After the mirroring: the hand points at a fish in the tank, which no language turns round.
+  if (sc::RectTransform* overlay = parts.overlay.get()) UI::addPettingHand(*overlay);
 }
 
 }  // namespace Brindle::Gameplay

@@ -11,8 +11,9 @@
 # after the first fisher level is bought), the saga map: the boat by its island, the loading ring
 # filling, a bonus island rising, and the walking variants: the idle-arcade yard with the bucket on
 # the back and the joystick showing, its shop table selling, and the dynamic-control fishing spots.
-# Last, in English and Arabic, the fish tank: its first visit, its capacity page, and a tank with
-# decorations bought and the water tinted. Everything is rendered offscreen at 540x960 (under a
+# Last, in English and Arabic, the fish tank: its first visit, its capacity page, a tank with
+# decorations bought and the water tinted, and petting: the hand over the fish waiting at the glass,
+# then the hearts of a finished pet. Everything is rendered offscreen at 540x960 (under a
 # virtual display when there is none) from headless runs, which repeat frame for frame, so the
 # frames below always show the same moment.
 # SHOALCAST_JOBS sets how many compilers run at once (default: every core).
@@ -35,6 +36,10 @@ shots=$(mktemp -d)
 trap 'rm -rf "$save_dir" "$shots"; kill "${virtual_display_pid:-}" 2>/dev/null || true' EXIT
 "$game" --headless --frames 60 --save-dir "$save_dir/first" \
   --screenshot docs/screenshots/first-level.png --screenshot-frame 60
+# Left untouched, the first level's hand shows the aiming drag from before the fisherman to the
+# fish, with the hint's caption on the beach.
+"$game" --headless --frames 150 --save-dir "$save_dir/first-hand" \
+  --screenshot docs/screenshots/level-tutorial-hand.png --screenshot-frame 150
 
 # Stores whole numbers in a save: seed KEY=VALUE... DIR
 seed() {
@@ -179,4 +184,23 @@ for language in "${languages[@]}"; do
   done
   "$game" --headless --seconds 5 --language "$language" --save-dir "$dir" --services "$services" --script "$tank_script" \
     --screenshot "docs/screenshots/tank-decorated-$language.png" --screenshot-frame 260 >/dev/null
+done
+
+# Petting, with the happiness on: in a tank of six species a fish swims to the glass, where the
+# hand shows how to hold (7 s); a finger held on the water from 8 s pets it, and at about 12.1 s the
+# hearts burst and the counter drops to 1.
+echo '{"remoteConfig": {"FishTankConfig": {"IsEnabled": true}, "HappinessConfig": {"IsEnabled": true}}}' >"$services"
+pet_script="$save_dir/pet-script.jsonl"
+printf '%s\n' '{"t":1.5,"tap":"FishTankButton"}' '{"t":8,"down":[430,440]}' '{"t":13,"up":true}' >"$pet_script"
+for language in "${languages[@]}"; do
+  dir="$save_dir/petting-$language"
+  seed Level_UI_No=7 ENTERED_FISH_TANK=1 UpgradeLevelKey=12 "$dir"
+  for species in Sardine Anchovy Clownfish Tang Koi Pufferfish; do
+    "$game" prefs set "${species}SaveKey" --text \
+      '{"IsCaught":true,"IsInTank":true,"CatchDate":"01/02/2026 10:00:00","IsVisibleInGame":true}' --save-dir "$dir" >/dev/null
+  done
+  "$game" --headless --seconds 13 --language "$language" --save-dir "$dir" --services "$services" --script "$pet_script" \
+    --screenshot "$shots/petting-$language.png" --screenshot-frame 420,745 --log "$shots/petting-$language.log" >/dev/null
+  mv "$shots/petting-$language-420.png" "docs/screenshots/tank-petting-hand-$language.png"
+  mv "$shots/petting-$language-745.png" "docs/screenshots/tank-love-burst-$language.png"
 done

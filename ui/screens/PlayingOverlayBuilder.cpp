@@ -59,9 +59,9 @@ void addEnergyBar(sc::RectTransform& overlay) {
 
 // With a hand, the hint presses and holds; without, it is its caption only.
 HandHint& addHint(sc::RectTransform& overlay, std::string name, std::string_view key, sc::Vec2 handAnchor,
-                  bool withHand) {
+                  float captionRise, bool withHand) {
   sc::RectTransform& area = addStretched(overlay, std::move(name));
-  sc::RectTransform& caption = addPlaced(area, "Caption", {handAnchor, {0.0f, 210.0f}, {860.0f, 130.0f}});
+  sc::RectTransform& caption = addPlaced(area, "Caption", {handAnchor, {0.0f, captionRise}, {860.0f, 130.0f}});
   addRoundedPanel(caption, Palette::kPanel, 36.0f, 4.0f).setRaycastTarget(false);
   sc::Text& text = addLabel(caption, "CaptionText", 48, sc::UiAlignment::Center, 20.0f);
   text.gameObject().addComponent<Kestrel::Distribution::Translator>().key = std::string(key);
@@ -85,9 +85,10 @@ PlayingOverlayParts buildPlayingOverlay(sc::RectTransform& overlayLayer) {
   sc::RectTransform& overlay = addStretched(overlayLayer, "PlayingOverlay");
   addEnergyBar(overlay);
   PlayingOverlayParts parts;
-  // The level's Tutorial hand shows the aiming drag over the water.
-  parts.aimHint = addHint(overlay, "AimHint", LocKeys::AimHint, {0.5f, 0.5f}, false);
-  parts.pullHint = addHint(overlay, "PullHint", LocKeys::PullHint, {0.5f, 0.46f}, true);
+  // The level's Tutorial hand shows the aiming drag over the water, from the fisherman to the
+  // fish: the caption stands on the beach below, out of its way.
+  parts.aimHint = addHint(overlay, "AimHint", LocKeys::AimHint, {0.5f, 0.5f}, -560.0f, false);
+  parts.pullHint = addHint(overlay, "PullHint", LocKeys::PullHint, {0.5f, 0.46f}, 210.0f, true);
   return parts;
 }
 

@@ -10,11 +10,13 @@
 #include "ui/tutorials/Tutorial.h"
 #include "ui/tutorials/showHandCursor.h"
 
+#include <glm/geometric.hpp>
+
 namespace Brindle::UI {
 
 namespace {
 
-// Where a drag starts: the water's edge just in front of the fisherman.
+// Where a drag starts: the water's edge just in front of the fisherman, on the way to the school.
 constexpr float kPropAheadOfFisherman = 2.0f;
 
 bool hasTutorialAtWork(const sc::GameObject& level) {
@@ -34,9 +36,13 @@ Tutorial* showLevelTutorial(sc::World& world) {
   for (const auto& candidate : level->FishFlockControllers)
     if ((school = candidate.get())) break;
   if (!school) return nullptr;
-  const sc::Transform& stand = fisherman->transform();
-  const sc::Vec3 prop = stand.position() + stand.forward() * kPropAheadOfFisherman;
-  Tutorial& tutorial = Tutorial::Build(level->transform(), prop, school->transform().position());
+  const sc::Vec3 stand = fisherman->transform().position();
+  const sc::Vec3 hole = school->transform().position();
+  sc::Vec3 towards = hole - stand;
+  towards.y = 0.0f;
+  const float length = glm::length(towards);
+  const sc::Vec3 prop = length > kPropAheadOfFisherman ? stand + towards * (kPropAheadOfFisherman / length) : stand;
+  Tutorial& tutorial = Tutorial::Build(level->transform(), prop, hole);
   if (GameController::_currentUILevel == 1 && !level->gameObject().getComponentInChildren<showHandCursor>(true))
     showHandCursor::Build(level->transform(), false);
   return &tutorial;

@@ -17,8 +17,9 @@ namespace Brindle::UI {
 HoldHandTutorial& addPettingHand(sc::RectTransform& overlay) {
   sc::RectTransform& spot = addPlaced(overlay, "HoldHandTutorial", {{0.0f, 0.0f}, {0.0f, 0.0f}, {10.0f, 10.0f}});
   sc::RectTransform& fx = addPlaced(spot, "PettingHand", {{0.5f, 0.5f}, {0.0f, 0.0f}, {10.0f, 10.0f}});
-  sc::RectTransform& caption = addPlaced(fx, "Caption", {{0.5f, 0.5f}, {-120.0f, 230.0f}, {560.0f, 100.0f}});
-  sc::Text& text = fitOnOneLine(addLabel(caption, "Text", 54, sc::UiAlignment::Center));
+  sc::RectTransform& caption = addPlaced(fx, "Caption", {{0.5f, 0.5f}, {-150.0f, 250.0f}, {520.0f, 110.0f}});
+  addRoundedPanel(caption, Palette::kPanel, 36.0f, 4.0f).setRaycastTarget(false);
+  sc::Text& text = fitOnOneLine(addLabel(caption, "Text", 52, sc::UiAlignment::Center, 20.0f));
   text.setRaycastTarget(false);
   text.gameObject().addComponent<Kestrel::Distribution::Translator>().key = std::string(Kestrel::Distribution::LocKeys::HoldToPet);
   // The fingertip (the picture's upper left) on the fish.

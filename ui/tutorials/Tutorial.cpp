@@ -15,7 +15,7 @@ namespace {
 constexpr float kStepPerFrame = 0.02f;
 constexpr float kSweepLength = 6.0f;
 constexpr float kSweepEndsAt = 0.25f;
-constexpr sc::Vec2 kHandSize{1.4f, 1.4f};
+constexpr sc::Vec2 kHandSize{1.8f, 1.8f};
 
 }  // namespace
 
