@@ -3,6 +3,7 @@
 #include "core/GameController.h"
 #include "engine/core/Transform.h"
 #include "fishtank/FTInput_Hold.h"
+#include "fishtank/HappinessController.h"
 #include "fishtank/PetCircleButton.h"
 #include "fishtank/PetFishAction.h"
 #include "fishtank/PetFishData.h"
@@ -110,15 +111,23 @@ TEST_F(TankPetting, AChosenFishSwimsToTheSpotFollowsTheFingerAndAfterThreeSecond
   EXPECT_NE(chosen(), nullptr) << "lifting the finger draws the next fish";
 }
 
-TEST_F(TankPetting, TwoPetsPerLevelPlayedAndAThirdOnlyOnceALevelHasEnded) {
+TEST_F(TankPetting, TwoPetsPerLevelPlayedTheSecondAddingNoHappinessAndAThirdOnlyOnceALevelHasEnded) {
+  sc::GameObject& happy = world.createObject("HappinessController");
+  auto& happiness = happy.addComponent<Kestrel::FishTank::HappinessController>();
+  world.keepAcrossLoads(happy);
+  happiness.HappinessLevel(50);
   openTankWithSardines();
+  std::vector<int> levels;
   for (int pet = 0; pet < 2; ++pet) {
     ASSERT_TRUE(waitForFishAtSpot()) << "pet " << pet + 1;
     hold(4.5f);
     release();
+    levels.push_back(happiness.HappinessLevel());
     waitingFrames = 0;
   }
   EXPECT_EQ(completions, (std::vector<int>{1, 0}));
+  EXPECT_EQ(levels, (std::vector<int>{50 + happiness.m_HappinessPerPetAction, 50 + happiness.m_HappinessPerPetAction}))
+      << "the first pet of a level adds happiness, the second nothing";
   EXPECT_FALSE(petting().IsListeningToHold()) << "no pets left: the holds are not heard";
   EXPECT_EQ(chosen(), nullptr);
   stepSeconds(2.0f);
