@@ -226,6 +226,21 @@ std::map<std::string, int> targetsOf(PlayerController& fisherman, std::size_t le
   return targets;
 }
 
+// Targets grow each time the numbers loop past a funnel's end: the walking funnel, looping over
+// fewer templates than the standard one, grew them three times as fast, until every looped level
+// asked for nearly every fish that swims in it.
+TEST_F(LevelContentTest, TheWalkingFunnelLoopsNoFasterThanTheStandardOne) {
+  const LevelsScriptableObject catalogue = LevelsScriptableObject::Load(assets);
+  ASSERT_EQ(catalogue.levels.size(), 3u);
+  for (const int level : {20, 50, 100}) {
+    GameController::_levelSet = catalogue.levels.front().levelSet;
+    const int standardLoops = GameController::CalculateLoopIterationId(level);
+    GameController::_levelSet = catalogue.levels.back().levelSet;
+    EXPECT_LE(GameController::CalculateLoopIterationId(level), standardLoops) << "level " << level;
+  }
+  GameController::_levelSet.clear();
+}
+
 TEST_F(LevelContentTest, EveryPropOfThePlacesIsAModelOfTheArtKit) {
   std::set<std::string> props;
   for (const std::string& name : assets.names("zonings"))
