@@ -22,30 +22,27 @@ constexpr int kLevelCompletePriority = 21;
 // A swoop a player can follow without waiting for it.
 constexpr float kBlendSeconds = 0.8f;
 
-// The upgrade view looks at the fisherman's chest from in front of him and above, so that he
-// stands between the play button and the panel with the sea behind him. The level-complete view
+// The upgrade view looks down at the fisherman from in front of him and above, so that he stands
+// between the play button and the panel with the sea behind him. The level-complete view
 // stands lower, off his shoulder, and looks out over the water past him, so that he shows under
 // the offer's buttons, where the screen is free.
-constexpr sc::Vec3 kLookAtOffset{0.0f, 1.0f, 0.0f};
-constexpr sc::Vec3 kUpgradeFromFisherman{0.0f, 5.5f, -8.0f};
+constexpr sc::Vec3 kFollowOffset{0.0f, 1.0f, 0.0f};
+constexpr sc::Vec3 kUpgradeFromFisherman{0.0f, 6.5f, -9.5f};
+constexpr sc::Vec3 kUpgradeAngles{33.4f, 0.0f, 0.0f};
 constexpr float kUpgradeFieldOfView = 50.0f;
 constexpr sc::Vec3 kLevelCompleteFromFisherman{2.5f, 3.5f, -5.0f};
 constexpr sc::Vec3 kLevelCompleteAngles{11.0f, -26.6f, 0.0f};
 constexpr float kLevelCompleteFieldOfView = 55.0f;
 
-// Follows the point by the fisherman; looks at it unless it keeps a rotation of its own.
+// Stands at its offset from the point by the fisherman, wherever he is, turned by its angles.
 sc::GameObject& addCloseView(sc::World& world, const char* name, sc::Transform& point, sc::Vec3 from,
-                             float fieldOfView, int priority, const sc::Vec3* angles = nullptr) {
+                             sc::Vec3 angles, float fieldOfView, int priority) {
   sc::GameObject& object = world.createObject(name);
-  object.transform().setPosition(point.position() + from);
+  object.transform().setPositionAndRotation(point.position() + from, sc::rotationFromEuler(angles));
   sc::VirtualCamera& view = object.addComponent<sc::VirtualCamera>();
   view.setPriority(priority);
   view.setFollowTarget(&point);
   view.setFollowOffset(from);
-  if (angles)
-    object.transform().setRotation(sc::rotationFromEuler(*angles));
-  else
-    view.setLookAtTarget(&point);
   view.setFieldOfView(fieldOfView);
   object.setActive(false);
   return object;
@@ -68,15 +65,15 @@ void addStandardCameraViews(sc::World& world, sc::Camera& camera, PlayerControll
   sc::GameObject& target = world.createObject("CameraTarget");
   MoveCameraTarget& follower = target.addComponent<MoveCameraTarget>();
   follower.target = fisherman.transform();
-  follower.offset = kLookAtOffset;
-  target.transform().setPosition(fisherman.transform().position() + kLookAtOffset);
+  follower.offset = kFollowOffset;
+  target.transform().setPosition(fisherman.transform().position() + kFollowOffset);
 
   auto& holder = world.createObject("CameraObjectsHolder").addComponent<CameraObjectsHolderController>();
   holder.upgradeVirtualCamera = addCloseView(world, "UpgradeVirtualCamera", target.transform(), kUpgradeFromFisherman,
-                                             kUpgradeFieldOfView, kUpgradePriority);
+                                             kUpgradeAngles, kUpgradeFieldOfView, kUpgradePriority);
   holder.levelCompleteVirtualCamera =
       addCloseView(world, "LevelCompleteVirtualCamera", target.transform(), kLevelCompleteFromFisherman,
-                   kLevelCompleteFieldOfView, kLevelCompletePriority, &kLevelCompleteAngles);
+                   kLevelCompleteAngles, kLevelCompleteFieldOfView, kLevelCompletePriority);
 }
 
 }  // namespace Brindle::Gameplay

@@ -83,24 +83,25 @@ answered_after() {
 }
 
 # Frame (1/60 s each) and name of each moment of the autoplayed start on a fresh save: level 1's
-# throw, its offer (answered at 7.6 s), its aquarium (answered at 12.7 s), the net bought at 13.3 s
-# with its sparkles, and the target of level 2 complete (at 23.5 s).
-shoot start 25 "150 net-in-water 440 level-complete-offer 690 aquarium-animating 755 aquarium-at-rest \
-815 upgrade-screen 1410 target-complete"
-answered_after start 440 "level-complete offer answered"
-answered_after start 755 "level aquarium answered"
+# throw, its offer under the level-complete view (answered at 11.1 s), its aquarium (answered at
+# 16.2 s), the net bought at 16.8 s with its sparkles under the upgrade view, and the target of
+# level 2 complete (at 24 s).
+shoot start 25 "150 net-in-water 560 level-complete-offer 901 aquarium-animating 966 aquarium-at-rest \
+1030 upgrade-screen 1440 target-complete"
+answered_after start 560 "level-complete offer answered"
+answered_after start 966 "level aquarium answered"
 
 # The autoplayer's first attempt at a level from 3 on throws into empty water until the energy runs
-# out: on a save seeded at level 4 the out-of-energy panel is up from 12.7 s to 13.1 s.
+# out: on a save seeded at level 4 the out-of-energy panel is up from 17.1 s to 17.6 s.
 for language in "${languages[@]}"; do seed Level_UI_No=4 NET_UPGRADE=1 "$save_dir/out-of-energy-$language"; done
-shoot out-of-energy 14 "775 out-of-energy"
-answered_after out-of-energy 775 "out-of-energy panel answered"
+shoot out-of-energy 18 "1040 out-of-energy"
+answered_after out-of-energy 1040 "out-of-energy panel answered"
 
 # A save seeded at level 10 with the starting net: after the revive the autoplayer's throws net a
-# fish too big for it, and the popup is up from about 15.8 s to 16.9 s.
+# fish too big for it, and the popup is up from about 24.9 s to 26.0 s.
 for language in "${languages[@]}"; do seed Level_UI_No=10 NET_UPGRADE=1 "$save_dir/net-too-small-$language"; done
-shoot net-too-small 18 "960 net-too-small"
-answered_after net-too-small 960 "net-too-small popup answered"
+shoot net-too-small 27 "1530 net-too-small"
+answered_after net-too-small 1530 "net-too-small popup answered"
 
 # Level 3 brings the first rubbish mission: its introduction holds the level until it is closed.
 for language in "${languages[@]}"; do seed Level_UI_No=3 NET_UPGRADE=1 "$save_dir/rubbish-$language"; done
@@ -144,26 +145,27 @@ shoot saga-bonus 6 "250 saga-bonus-rising" --services "$saga"
 
 # The walking variants. In the yard, level 2 begins with the fisherman walking to the fishing table,
 # the bucket swinging from his stick and the joystick under the finger. On a save seeded at level 4
-# the autoplayer's careless first attempt fails, and in the second one the full bucket reaches the
-# shop table at 33.3 s, its fish flying one by one to the counter. On the beach of the
+# the autoplayer wins at its third attempt (the first careless, the second short of a net with no
+# money to buy one), buys a net at the upgrade table, and the full bucket of level 5 reaches the
+# shop table at 87.2 s, its fish flying one by one to the counter. On the beach of the
 # dynamic-control variant he casts from the middle one of its fishing spots.
 shoot yard 15 "840 yard-walking" --services assets/services/idle-arcade.json
 for language in "${languages[@]}"; do seed Level_UI_No=4 NET_UPGRADE=1 "$save_dir/shop-$language"; done
-shoot shop 35 "2005 yard-shop" --services assets/services/idle-arcade.json
+shoot shop 88 "5238 yard-shop" --services assets/services/idle-arcade.json
 for language in "${languages[@]}"; do
-  grep -q "Autoplay: at the shop table with .* (at 33\." "$shots/shop-$language.log" ||
-    { echo "screenshots: the yard's shop visit of shop-$language is not at 33 s" >&2; exit 1; }
+  grep -q "Autoplay: at the shop table with .* (at 87\." "$shots/shop-$language.log" ||
+    { echo "screenshots: the yard's shop visit of shop-$language is not at 87 s" >&2; exit 1; }
 done
 shoot spots 16 "900 fishing-spots" --services assets/services/dynamic-control.json
 
 # The fish tank, in English and in Arabic (mirrored). An autoplayed start with the tank on opens
-# it on level 3's first visit (at 32.5 s), puts the first species in and, the tank being full,
-# looks at the capacity page (34.5 s) and raises it (35.1 s).
+# it on level 3's first visit (at 32.3 s), puts the first species in and, the tank being full,
+# looks at the capacity page (34.4 s) and raises it (35.0 s).
 languages=(en ar)
 services="$save_dir/tank.json"
 echo '{"remoteConfig": {"FishTankConfig": {"IsEnabled": true}}}' >"$services"
-shoot tank 36 "1968 tank-first-visit 2100 tank-capacity-page" --services "$services"
-answered_after tank 2100 "raised the fish tank's capacity"
+shoot tank 36 "1968 tank-first-visit 2090 tank-capacity-page" --services "$services"
+answered_after tank 2090 "raised the fish tank's capacity"
 
 # A tank further on: six species in it, capacity 12, decorations bought and the water tinted. The
 # footer's tank button opens it; the hotspots and the strip stand over the decorated tank.
