@@ -6,6 +6,7 @@
 #include "core/LevelsScriptableObject.h"
 #include "core/ZoningController.h"
 #include "data/RubbishMissionDataScriptableObject.h"
+#include "data/SkinsDataScriptableObject.h"
 #include "fisherman/CameraSettingsScriptableObject.h"
 #include "fisherman/InitialPlayerDataScriptableObject.h"
 #include "fishtank/FishData.h"
@@ -47,6 +48,7 @@ constexpr Check kChecks[] = {
     Kestrel::FishTank::validateHappiness,
     Kestrel::Distribution::validateLocalization,
     Brindle::UI::validateSoundEffects,
+    Brindle::Data::validateSkins,
 };
 
 }  // namespace

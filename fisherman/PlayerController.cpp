@@ -22,6 +22,7 @@
 #include "engine/physics/RopeBody.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/tween/TweenSystem.h"
+#include "fisherman/IKHandsControl.h"
 #include "fisherman/NetTransformController.h"
 #include "flock/EnergyBarrelController.h"
 #include "flock/FishFlockController.h"
@@ -436,6 +437,11 @@ void PlayerController::SetPlayerSkin(bool withFX) {
       if (sc::Transform* old = playerCharacter.get()) world().destroy(old->gameObject());
       playerCharacter = visual->transform();
       _animator = visual->getComponent<sc::Animator>();
+      // The rope and the net hang from the new figure's hands.
+      const std::string hand = IKHandsControl::JointPath(sc::art::FishermanJoint::HandR);
+      const std::string otherHand = IKHandsControl::JointPath(sc::art::FishermanJoint::HandL);
+      if (sc::Transform* point = visual->transform().find(hand + "/RopeTarget")) ropeTarget = point;
+      if (sc::Transform* point = visual->transform().find(otherHand + "/NetTarget")) netTarget = point;
     }
   }
   if (!withFX) return;

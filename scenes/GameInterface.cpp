@@ -24,6 +24,7 @@
 #include "ui/screens/GameHeaderBuilder.h"
 #include "ui/screens/PlayingOverlayBuilder.h"
 #include "ui/screens/UIController.h"
+#include "ui/skins/SkinScreensBuilder.h"
 #include "ui/widgets/MainHeader.h"
 #include "ui/widgets/MainHeaderHub.h"
 #include "ui/widgets/RightToLeftLayout.h"
@@ -97,9 +98,19 @@ void handTargetsPanels(const UI::TargetAmountControllerHUB& targets, const UI::G
     if (UI::TargetsAmountController* panel = ref.get()) panel->header = header.hub;
 }
 
+// The changing room's door opens the shop scene.
+void connectSkinScreens(const UI::SkinScreensParts& parts, UI::UIController& screens) {
+  sc::Button* door = parts.shopButtonClick.get();
+  if (!door) return;
+  const sc::Ref<UI::UIController> flow = screens;
+  door->onClick.subscribe([flow] {
+    if (UI::UIController* shown = flow.get()) shown->ShowShop();
+  });
+}
+
 }  // namespace
 
-GameInterfaceParts buildGameInterface(sc::World& world) {
+GameInterfaceParts buildGameInterface(sc::World& world, const Data::SkinsDataScriptableObject& skins) {
   sc::GameObject& canvasObject = world.createObject("GameCanvas");
   GameInterfaceLayers layers = buildLayers(canvasObject);
   const UI::GameHeaderParts header = UI::buildGameHeader(world, layers.header);
@@ -112,6 +123,7 @@ GameInterfaceParts buildGameInterface(sc::World& world) {
   UI::TargetAmountControllerHUB& targets = UI::buildTargetsPanel(world, layers.overlay, layers.popups);
   UI::connectFisherProgressPopup(upgrades, UI::buildFisherProgressPopup(world, layers.popups));
   OverNetTexts::Build(world, layers.overlay);
+  connectSkinScreens(UI::buildSkinScreens(world, layers.screens, layers.popups, skins), screens);
   // Over every popup: an advertisement covers whatever asked for it.
   UI::buildAdOverlay(world, layers.popups);
   screens._maskAnimator = buildReplayMask(world, layers.popups);

@@ -4,6 +4,7 @@
 // into the layer it belongs to and returns what others need of it; buildGameInterface calls them
 // all and hands every panel the others it works with. Nothing here looks objects up in the scene.
 
+#include "data/SkinsDataScriptableObject.h"
 #include "engine/core/Ref.h"
 
 namespace sc {
@@ -44,7 +45,7 @@ struct GameInterfaceParts {
 };
 
 // Creates "GameCanvas" and its layers, then every panel.
-GameInterfaceParts buildGameInterface(sc::World& world);
+GameInterfaceParts buildGameInterface(sc::World& world, const Data::SkinsDataScriptableObject& skins);
 // Once the scene's GameController exists: the interface's controls act on it.
 void connectGameInterface(const GameInterfaceParts& interface, GameController& game);
 

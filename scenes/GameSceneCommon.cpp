@@ -6,6 +6,7 @@
 #include "core/SceneLoad.h"
 #include "core/ZoningController.h"
 #include "data/RubbishMissionDataScriptableObject.h"
+#include "data/SkinsDataScriptableObject.h"
 #include "engine/art/ArtPrefabs.h"
 #include "engine/art/Scenery.h"
 #include "engine/core/World.h"
@@ -24,6 +25,7 @@
 #include "scenes/GameInterface.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/StandardCameraViews.h"
+#include "ui/skins/SkinUnlockPopupController.h"
 #include "ui/sound/AmbiantSound.h"
 #include "variants/VariantParts.h"
 
@@ -71,6 +73,12 @@ void addScenery(sc::World& world, float waterLine) {
   sc::art::buildSeaBed(world).transform().setPosition({0.0f, 0.0f, waterLine + sc::art::ShoreSettings{}.underwater});
 }
 
+// The fisherman wears the stored skin, and a skin claimed in the unlock popup at once.
+void dressInSkins(PlayerController& fisherman, const Data::SkinsDataScriptableObject& skins) {
+  for (const Data::SkinData& skin : skins.SkinDatas()) fisherman.skinVisuals.push_back(skin.Visual);
+  fisherman.listen(UI::SkinUnlockPopupController::OnSkinBought, [&fisherman](int) { fisherman.SetPlayerSkin(true); });
+}
+
 }  // namespace
 
 void buildGameSceneCommon(sc::World& world, GameVariant variant) {
@@ -95,11 +103,13 @@ void buildGameSceneCommon(sc::World& world, GameVariant variant) {
       ZoningController::ReadZonings(assets);
 
   PlayerController& fisherman = FishermanRig::Build(world, assets, Variants::fishermanOf(variant));
+  const Data::SkinsDataScriptableObject skins = Data::SkinsDataScriptableObject::Load(assets);
+  dressInSkins(fisherman, skins);
   Variants::addWorldParts(variant, world, fisherman, camera);
   if (variant == GameVariant::Standard) addStandardCameraViews(world, camera, fisherman);
   // A school just under the surface reads clearly while the sea bed far below fades into blue.
   if (const sc::GameObject* water = world.findWithTag("Water")) sc::art::colourUnderWater(world, *water);
-  const GameInterfaceParts interface = buildGameInterface(world);
+  const GameInterfaceParts interface = buildGameInterface(world, skins);
   const UI::MainHeaderHub* header = interface.header.get();
   sc::Button* restart = header ? header->RestartButton() : nullptr;
   Variants::addInterfaceParts(variant, world,

@@ -16,6 +16,7 @@ void buildMainScene(sc::World& world, sc::Scene& scene);
 void buildMainIdleArcadeScene(sc::World& world, sc::Scene& scene);
 void buildMainDynamicControlScene(sc::World& world, sc::Scene& scene);
 void buildCustomizedFishTankScene(sc::World& world, sc::Scene& scene);
+void buildShopScene(sc::World& world, sc::Scene& scene);
 
 // What every game scene holds: camera, colour schemes, places, the variant's fisherman and
 // parts, confetti and, created last so that every listener of the first OnLevelLoaded is already

@@ -7,6 +7,7 @@
 #include "map/SagaMapBuilder.h"
 #include "scenes/LevelTemplates.h"
 #include "scenes/SceneBuilders.h"
+#include "ui/skins/SkinVisuals.h"
 #include "ui/widgets/FeatureScenes.h"
 
 #include <string>
@@ -18,10 +19,13 @@ void registerScenes(sc::World& world) {
   FishFlock::FlockTemplates::Register(world, Runtime::assets());
   // The saga map and the islands the levels name for it.
   registerSagaMapTemplates(world);
+  // The fisherman's skins, worn in the game scenes and the changing room.
+  Brindle::UI::SkinVisuals::Register(world, Brindle::Data::SkinsDataScriptableObject::Load(Runtime::assets()));
   world.addScene(std::string(SceneLoad::kLoaderScene), buildLoaderScene);
   world.addScene(std::string(SceneLoad::kMainScene), buildMainScene);
   world.addScene(std::string(SceneLoad::kGlobalObjectsScene), buildGlobalGameObjectInitScene);
   world.addScene(std::string(SceneLoad::kIdleArcadeScene), buildMainIdleArcadeScene);
   world.addScene(std::string(SceneLoad::kDynamicControlScene), buildMainDynamicControlScene);
   world.addScene(Brindle::UI::FeatureScenes::kFishTank, buildCustomizedFishTankScene);
+  world.addScene(Brindle::UI::FeatureScenes::kShop, buildShopScene);
 }

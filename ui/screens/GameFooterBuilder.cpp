@@ -57,8 +57,6 @@ std::vector<FooterButton> footerButtons(const sc::World& world, bool happiness) 
     buttons.push_back({"FishTankButton", happiness ? "ButtonPurple" : "ButtonBlue",
                        happiness ? LocKeys::FishHappiness : LocKeys::FishTank,
                        [](UIController& screens) { screens.ShowFishTank(); }, true});
-  if (FeatureScenes::ShopEnabled(world))
-    buttons.push_back({"ShopButton", "ButtonOrange", LocKeys::Shop, [](UIController& screens) { screens.ShowShop(); }});
   return buttons;
 }
 
@@ -117,7 +115,7 @@ GameFooterParts buildGameFooter(sc::RectTransform& footerLayer) {
   sc::GameObject& withHappiness = addFooter(hubArea, "FooterNew", true, parts);
   hub.m_Footer = classic;
   hub.m_FooterNew = withHappiness;
-  // A player with neither the fish tank nor the shop has nothing to put in a footer.
+  // A player without the fish tank has nothing to put in a footer (the shop has a door of its own).
   if (footerButtons(hubArea.world(), false).empty()) hubArea.gameObject().setActive(false);
   return parts;
 }

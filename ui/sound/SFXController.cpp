@@ -20,6 +20,8 @@
 #include "goals/TargetsAmountController.h"
 #include "goals/TrashIconController.h"
 #include "map/LevelAquarium.h"
+#include "ui/shop/ChangingRoomController.h"
+#include "ui/skins/SkinUnlockPopupController.h"
 #include "ui/widgets/ScreenEvents.h"
 #include "upgrades/UpgradeUIController.h"
 
@@ -54,6 +56,7 @@ void SFXController::OnCreate() {
   createAudioSources();
   hookSoundEvents();
   hookFishTankEvents();
+  hookSkinEvents();
 }
 
 void SFXController::OnDestroy() {
@@ -133,6 +136,12 @@ void SFXController::hookSoundEvents() {
 // A fish's change of state is raised by the tank already. Its buttons, its decorations and its
 // purchases are heard here, through OnFishtankButtonClicked, OnDecorationChosen and OnPurchase,
 // as the tank raises their events.
+// A skin claimed in the changing room or in the game scene's unlock popup is a purchase.
+void SFXController::hookSkinEvents() {
+  listen(Shop::ChangingRoomController::OnSkinBought, [this](int) { OnPurchase(); });
+  listen(SkinUnlockPopupController::OnSkinBought, [this](int) { OnPurchase(); });
+}
+
 void SFXController::hookFishTankEvents() {
   listen(Kestrel::FishTank::FishData::OnFishStateChanged,
          [this](Kestrel::FishTank::FishData&) { PlaySound(SoundNames::NetLand); });

@@ -60,6 +60,7 @@ class SFXController final : public sc::Behaviour {
   void createAudioSources();
   void hookSoundEvents();
   void hookFishTankEvents();
+  void hookSkinEvents();
   void playCaughtFishLater();
 
   static inline sc::Ref<SFXController> instance_;

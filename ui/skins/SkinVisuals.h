@@ -1,0 +1,18 @@
+#pragma once
+// Makes each skin's character model a template under the skin's Visual name: the art kit's
+// fisherman in the skin's look, named "Character" as the figure the scenes start with.
+
+#include "data/SkinsDataScriptableObject.h"
+
+namespace sc {
+class World;
+}
+
+namespace Brindle::UI {
+
+struct SkinVisuals {
+  // Once per world; a name already taken is left as it is.
+  static void Register(sc::World& world, const Data::SkinsDataScriptableObject& skins);
+};
+
+}  // namespace Brindle::UI
