@@ -19,6 +19,7 @@
 #include "app/LevelLedger.h"
 #include "app/MapSailor.h"
 #include "app/ScreenAnswerer.h"
+#include "app/ShopVisitor.h"
 #include "app/TankPetter.h"
 #include "app/TankVisitor.h"
 #include "app/WalkingAutoPlayer.h"
@@ -101,6 +102,7 @@ class AutoPlayer {
   MapSailor sailor_;
   TankPetter petter_;
   TankVisitor tank_;
+  ShopVisitor shop_;
   WalkingAutoPlayer walker_;
   std::vector<ScopedConnection> connections_;
 

@@ -37,6 +37,8 @@ class SkinUnlockPopupController : public sc::Behaviour {
   void OnLoseItClick();
   void ListenSkinUnlocked(int skinIndex);
   bool IsShown() const;
+  // Its video is playing: the buttons wait for the answer.
+  bool IsVideoRequested() const { return videoRequested_; }
 
   static void ResetStaticState();
 

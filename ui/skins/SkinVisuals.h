@@ -1,6 +1,6 @@
 #pragma once
 // Makes each skin's character model a template under the skin's Visual name: the art kit's
-// fisherman in the skin's look, named "Character" as the figure the scenes start with.
+// fisherman in the skin's look, its object named as the template.
 
 #include "data/SkinsDataScriptableObject.h"
 

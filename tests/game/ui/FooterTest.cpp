@@ -145,10 +145,16 @@ TEST_F(FooterOfABuildWithoutTheirScenesTest, NoButtonLeadsToAMissingScene) {
   EXPECT_EQ(world.findObject("FooterHiderButton", true), nullptr);
 
   world.destroyImmediately(object("GameCanvas"));
-  world.addScene(Brindle::UI::FeatureScenes::kShop, [](sc::World&, sc::Scene&) {});
+  world.addScene(Brindle::UI::FeatureScenes::kFishTank, [](sc::World&, sc::Scene&) {});
   build();
-  EXPECT_EQ(world.findObject("FishTankButton", true), nullptr);
-  EXPECT_NE(world.findObject("ShopButton", true), nullptr) << "shown once its scene is in the build";
+  EXPECT_NE(world.findObject("FishTankButton", true), nullptr) << "shown once its scene is in the build";
+}
+
+TEST_F(FooterTest, TheShopHasADoorOfItsOwnOutsideTheBar) {
+  RemoteConfigLoader::FishTankConfig.IsEnabled = false;
+  build();
+  EXPECT_EQ(world.findObject("ShopButton", true), nullptr);
+  EXPECT_EQ(world.findObject("FooterHiderButton", true), nullptr);
 }
 
 TEST_F(FooterTest, TheHideButtonClearsTheBottomOfTheScreenOnce) {
