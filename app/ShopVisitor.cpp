@@ -56,7 +56,14 @@ bool ShopVisitor::inGameScene(World& world) {
 
 bool ShopVisitor::answerPopup(World& world) {
   const SkinUnlockPopupController* popup = world.findObjectOfType<SkinUnlockPopupController>();
-  if (!popup || !popup->IsShown()) return false;
+  if (!popup || !popup->IsShown()) {
+    popupSeen_ = false;
+    return false;
+  }
+  if (!popupSeen_) {
+    popupSeen_ = true;
+    lastTap_ = world.time().unscaledTime;  // a look at the skin before the tap
+  }
   if (popup->IsVideoRequested() || world.time().unscaledTime - lastTap_ < kBetweenTapsSeconds) return true;
   if (popup->lastUnlockedSkinIndex != offeredSkin_) {
     offeredSkin_ = popup->lastUnlockedSkinIndex;

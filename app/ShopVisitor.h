@@ -32,6 +32,7 @@ class ShopVisitor {
   double visitSince_ = -1.0;
   // The skin the popup offered last, until the changing room has been visited for it.
   int offeredSkin_ = -1;
+  bool popupSeen_ = false;
   bool videoTried_ = false;
   bool visitWanted_ = false;
   bool equipped_ = false;

@@ -115,7 +115,9 @@ GameInterfaceParts buildGameInterface(sc::World& world, const Data::SkinsDataScr
   GameInterfaceLayers layers = buildLayers(canvasObject);
   const UI::GameHeaderParts header = UI::buildGameHeader(world, layers.header);
   const UI::BetweenLevelsScreenParts betweenLevels = UI::buildBetweenLevelsScreen(layers.screens);
+  const UI::SkinScreensParts skinScreens = UI::buildSkinScreens(world, layers.screens, layers.popups, skins);
   UI::UIController& screens = addScreenController(canvasObject, layers, header, betweenLevels);
+  connectSkinScreens(skinScreens, screens);
   UI::UpgradeUIHub& upgrades = UI::buildUpgradePanel(world, layers.screens);
   UI::RV_CohortLevelCompleteController& levelComplete = UI::buildLevelCompleteScreen(world, layers.screens);
   Aquarium& aquarium = buildAquariumScreen(world, layers.screens);
@@ -123,7 +125,6 @@ GameInterfaceParts buildGameInterface(sc::World& world, const Data::SkinsDataScr
   UI::TargetAmountControllerHUB& targets = UI::buildTargetsPanel(world, layers.overlay, layers.popups);
   UI::connectFisherProgressPopup(upgrades, UI::buildFisherProgressPopup(world, layers.popups));
   OverNetTexts::Build(world, layers.overlay);
-  connectSkinScreens(UI::buildSkinScreens(world, layers.screens, layers.popups, skins), screens);
   // Over every popup: an advertisement covers whatever asked for it.
   UI::buildAdOverlay(world, layers.popups);
   screens._maskAnimator = buildReplayMask(world, layers.popups);

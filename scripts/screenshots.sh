@@ -11,9 +11,10 @@
 # after the first fisher level is bought), the saga map: the boat by its island, the loading ring
 # filling, a bonus island rising, and the walking variants: the idle-arcade yard with the bucket on
 # the back and the joystick showing, its shop table selling, and the dynamic-control fishing spots.
-# Last, in English and Arabic, the fish tank: its first visit, its capacity page, a tank with
+# Then, in English and Arabic, the fish tank: its first visit, its capacity page, a tank with
 # decorations bought and the water tinted, and petting: the hand over the fish waiting at the glass,
-# then the hearts of a finished pet. Everything is rendered offscreen at 540x960 (under a
+# then the hearts of a finished pet. Last, in English, German and Arabic, the changing room.
+# Everything is rendered offscreen at 540x960 (under a
 # virtual display when there is none) from headless runs, which repeat frame for frame, so the
 # frames below always show the same moment.
 # SHOALCAST_JOBS sets how many compilers run at once (default: every core).
@@ -205,4 +206,19 @@ for language in "${languages[@]}"; do
     --screenshot "$shots/petting-$language.png" --screenshot-frame 420,745 --log "$shots/petting-$language.log" >/dev/null
   mv "$shots/petting-$language-420.png" "docs/screenshots/tank-petting-hand-$language.png"
   mv "$shots/petting-$language-745.png" "docs/screenshots/tank-love-burst-$language.png"
+done
+
+# The changing room, in English, German and Arabic (mirrored): a player at level 13 who claimed the
+# sailor and wears him; the pirate and the captain wait for their videos, the later skins are
+# locked. The changing room's door opens it from the between-levels screen.
+languages=(en de ar)
+services="$save_dir/shop.json"
+echo '{"remoteConfig": {"ShopConfig": {"IsEnabled": true}}}' >"$services"
+shop_script="$save_dir/shop-script.jsonl"
+echo '{"t":1.5,"tap":"ShopButton"}' >"$shop_script"
+for language in "${languages[@]}"; do
+  dir="$save_dir/changing-room-$language"
+  seed Level_UI_No=13 BOUGHT_SKIN_1=1 SKIN_INDEX=1 "$dir"
+  "$game" --headless --seconds 5 --language "$language" --save-dir "$dir" --services "$services" --script "$shop_script" \
+    --screenshot "docs/screenshots/changing-room-$language.png" --screenshot-frame 240 >/dev/null
 done

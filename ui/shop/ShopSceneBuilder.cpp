@@ -67,7 +67,7 @@ void addCameraAndLight(sc::World& world) {
   sc::GameObject& cameraObject = world.createObject("Main Camera");
   cameraObject.setTag("MainCamera");
   // In front of the figure, which faces +z, low enough that he stands in the upper half.
-  cameraObject.transform().setPosition({0.0f, 0.25f, 6.7f});
+  cameraObject.transform().setPosition({0.0f, 0.05f, 7.2f});
   cameraObject.transform().setRotation(sc::rotationFromEuler({0.0f, 180.0f, 0.0f}));
   sc::Camera& camera = cameraObject.addComponent<sc::Camera>();
   camera.setFieldOfView(40.0f);

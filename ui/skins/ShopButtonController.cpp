@@ -1,7 +1,6 @@
 #include "ui/skins/ShopButtonController.h"
 
 #include "core/GameController.h"
-#include "core/RemoteConfigLoader.h"
 #include "core/Runtime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -10,6 +9,7 @@
 #include "ui/skins/SkinRules.h"
 #include "ui/skins/SkinUnlockPopupController.h"
 #include "ui/skins/SkinUnlockProgressPanelController.h"
+#include "ui/widgets/FeatureScenes.h"
 #include "ui/widgets/ScreenEvents.h"
 
 namespace Brindle::UI {
@@ -19,7 +19,8 @@ using Gameplay::GameController;
 void ShopButtonController::OnCreate() {
   if (sc::RectTransform* rect = _rectTransform.get()) startAnchoredPosition = rect->anchoredPosition();
   HideButton(0.0f);
-  if (!Gameplay::RemoteConfigLoader::ShopConfig.IsEnabled) return;
+  // No door to a changing room the build does not hold.
+  if (!FeatureScenes::ShopEnabled(world())) return;
   listen(ScreenEvents::OnHideAquarium, [this] { ListenHideAquarium(); });
   listen(GameController::OnLevelStarted, [this] { HideButton(); });
   listen(SkinUnlockProgressPanelController::OnSkinUnlocked, [this](int) { HideButton(); });

@@ -2,7 +2,7 @@
 // The game scene's door to the changing room. It slides in from the side as the level aquarium
 // closes once the second skin's level is reached, and back out while a level is played and while
 // the unlock popup offers a skin; a dot on it says some skin can be claimed now. Without the shop
-// it stays out of sight.
+// (or its scene in the build) it stays out of sight.
 
 #include "data/SkinsDataScriptableObject.h"
 #include "engine/core/Behaviour.h"

@@ -73,7 +73,7 @@ SkinUnlockProgressPanelController& addProgressPanel(sc::World& world, sc::RectTr
 }
 
 ShopButtonController& addShopButton(sc::RectTransform& screens, SkinScreensParts& parts) {
-  sc::Button& button = addKitButton(screens, "ShopButton", "ButtonOrange", {{0.5f, 1.0f}, {380.0f, -440.0f}, {260.0f, 120.0f}}, 46);
+  sc::Button& button = addKitButton(screens, "ShopButton", "ButtonOrange", {{0.5f, 1.0f}, {380.0f, -880.0f}, {260.0f, 120.0f}}, 46);
   translate(fitOnOneLine(labelOf(button)), LocKeys::Shop);
   sc::RectTransform& rect = *button.gameObject().getComponent<sc::RectTransform>();
   sc::RectTransform& dot = addPlaced(rect, "NotificationCircle", {{1.0f, 1.0f}, {-6.0f, -6.0f}, {46.0f, 46.0f}});

@@ -47,6 +47,8 @@ void SkinUnlockProgressPanelController::ListenLevelLoaded() {
 void SkinUnlockProgressPanelController::ListenHideAquarium() {
   const int level = GameController::_currentUILevel;
   if (level < kFirstLevelShown) return;
+  // The screen chosen after a load may close the aquarium before this panel has heard the load.
+  if (currentSkinData == SkinRules::kNoSkin) ListenLevelLoaded();
   if (currentSkinData == SkinRules::kNoSkin) {
     setShown(false);
     return;

@@ -152,13 +152,14 @@ TEST_F(AutoplayScenarioTest, WithTheSagaMapItSailsThroughTwoWholeStages) {
   EXPECT_FALSE(run.logs("nothing on screen"));
 }
 
-// An hour of game time (about four minutes) with the fish tank and its happiness on: the later
-// levels loop with growing targets, and the player keeps winning them after buying upgrades,
-// between levels visiting the tank to put in the species it caught and to pet its fish; no level
-// holds it up for long.
+// An hour of game time (about four minutes) with the fish tank, its happiness and the shop on: the
+// later levels loop with growing targets, and the player keeps winning them after buying upgrades,
+// between levels visiting the tank to put in the species it caught and to pet its fish, and taking
+// each skin as it unlocks; no level holds it up for long.
 TEST_F(AutoplayScenarioTest, AnHourOfPlayWithTheFishTankKeepsWinningLevels) {
   const std::filesystem::path services = folder.path() / "tank-services.json";
-  std::ofstream(services) << R"({"remoteConfig": {"FishTankConfig": {"IsEnabled": true}, "HappinessConfig": {"IsEnabled": true}}})";
+  std::ofstream(services) << R"({"remoteConfig": {"FishTankConfig": {"IsEnabled": true}, "HappinessConfig": {"IsEnabled": true}, )"
+                             R"("ShopConfig": {"IsEnabled": true}}})";
   const AutoplayRun run = playInItsOwnProcess(3600.0, "save", {"--services", services.string()});
   EXPECT_EQ(run.exitCode, 0);
   expectProgressKept(run, 40);
@@ -171,6 +172,10 @@ TEST_F(AutoplayScenarioTest, AnHourOfPlayWithTheFishTankKeepsWinningLevels) {
   EXPECT_FALSE(run.logs("Autoplay: a hold in the tank petted no fish"));
   EXPECT_EQ(run.prefs.value("ENTERED_FISH_TANK", 0), 1);
   EXPECT_GE(run.prefs.value("UpgradeLevelKey", 1), 3);
+  EXPECT_TRUE(run.logs("Autoplay: opened the changing room"));
+  // Skins of levels 4 to 35 come within the forty levels, each claimed by the popup's video.
+  for (int skin = 1; skin <= 6; ++skin)
+    EXPECT_EQ(run.prefs.value("BOUGHT_SKIN_" + std::to_string(skin), 0), 1) << skin;
 }
 
 // The experienced fisher's profile, as shipped: an hour of generated levels, each won by catching

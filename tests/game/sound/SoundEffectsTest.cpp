@@ -22,6 +22,8 @@
 #include "map/LevelAquarium.h"
 #include "tests/support/FreshStaticState.h"
 #include "tests/support/TempDirectory.h"
+#include "ui/shop/ChangingRoomController.h"
+#include "ui/skins/SkinUnlockPopupController.h"
 #include "ui/sound/AmbiantSound.h"
 #include "ui/sound/SFXController.h"
 #include "ui/sound/SFXScriptableObject.h"
@@ -228,6 +230,8 @@ TEST_F(SoundEffectsTest, EachGameEventPlaysItsSound) {
       {"fish unlocked", [] { LevelAquarium::OnFishUnlock.raise(); }, SoundNames::FishUnlock},
       {"aquarium unlocked", [] { LevelAquarium::OnAquariumUnlock.raise(); }, SoundNames::AquariumUnlock},
       {"button", [] { ScreenEvents::OnUIButtonClick.raise(); }, SoundNames::ButtonClick},
+      {"skin claimed in the changing room", [] { Brindle::Shop::ChangingRoomController::OnSkinBought.raise(2); }, SoundNames::Upgrade},
+      {"skin claimed in the unlock popup", [] { SkinUnlockPopupController::OnSkinBought.raise(1); }, SoundNames::Upgrade},
   };
   int source = 0;
   for (const Case& c : cases) {

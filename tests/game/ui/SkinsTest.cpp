@@ -8,6 +8,7 @@
 #include "core/Runtime.h"
 #include "data/SkinsDataScriptableObject.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/RigidBody.h"
@@ -33,6 +34,7 @@
 #include "ui/skins/SkinScreensBuilder.h"
 #include "ui/skins/SkinUnlockPopupController.h"
 #include "ui/skins/SkinUnlockProgressPanelController.h"
+#include "ui/widgets/FeatureScenes.h"
 #include "ui/widgets/ScreenEvents.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +101,7 @@ class SkinsTest : public sc::test::FreshStaticState {
  protected:
   SkinsTest() {
     RemoteConfigLoader::ShopConfig.IsEnabled = true;
+    world.addScene(Brindle::UI::FeatureScenes::kShop, [](sc::World&, sc::Scene&) {});
     world.input().setScreenSize({540.0f, 960.0f});
     rewarded = PylonHandler::OnRewardedRequested.subscribe([this](const std::function<void(bool)>& done, const std::string& placement) {
       placements.push_back(placement);
@@ -242,6 +245,19 @@ TEST_F(SkinsTest, PassingOnASkinKeepsItForTheChangingRoom) {
   runSeconds(SkinUnlockProgressPanelController::kFillSeconds);
   EXPECT_EQ(panel().currentSkinData, 2) << "the bar runs on towards the next skin";
   EXPECT_EQ(percentText(), "0%");
+}
+
+TEST_F(SkinsTest, AnAquariumClosedBeforeTheLoadIsHeardStillShowsTheBar) {
+  // The screen controller, built first, closes the aquarium from its own hearing of the load.
+  buildGameScreens();
+  runSeconds(0.1f);
+  GameController::_currentUILevel = 7;
+  Brindle::UI::ScreenEvents::OnHideAquarium.raise();
+  EXPECT_TRUE(panel().IsShown());
+  EXPECT_EQ(percentText(), "40%");
+  GameController::OnLevelLoaded.raise(6);
+  runSeconds(SkinUnlockProgressPanelController::kFillSeconds);
+  EXPECT_TRUE(heard.empty()) << "nothing unlocked on the way";
 }
 
 TEST_F(SkinsTest, WithoutTheShopNothingOfItShows) {
