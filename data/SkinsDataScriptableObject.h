@@ -1,7 +1,7 @@
 #pragma once
 // The fisherman's skins, read from assets/config/Skins.json:
-//   {"skinDatas": [{"Name": "skin_fisher", "UnlockLevel": 1, "Icon": "icons/skins/Fisher",
-//                   "IconFull": "icons/skins/Fisher", "Visual": "Skin/Fisher",
+//   {"skinDatas": [{"Name": "skin_fisher", "UnlockLevel": 1, "Icon": "portraits/Fisher",
+//                   "IconFull": "portraits/Fisher", "Visual": "Skin/Fisher",
 //                   "Look": {"hat": "SunHat", "outfit": "Overalls", "shirt": "#EE6B29", ...}}, ...]}
 // The look's colours are "#RRGGBB" (skin, shirt, trousers, boots, hat, accent; each optional, the
 // everyday look's colour when left out). Skin 0 is everybody's; the others follow in rising

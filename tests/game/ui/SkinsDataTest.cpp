@@ -40,12 +40,12 @@ TEST(SkinsDataTest, TheShippedSkinsAreSixOrMoreDistinctLooksInRisingLevels) {
 
 TEST(SkinsDataTest, FaultsAreNamedByFieldAndTheRestStillLoads) {
   sc::test::TempDirectory folder;
-  folder.write("icons/skins/A.png", "not read, only looked for");
+  folder.write("portraits/A.png", "not read, only looked for");
   folder.write("config/Skins.json", R"({"skinDatas": [
-    {"Name": "skin_a", "UnlockLevel": 1, "Icon": "icons/skins/A", "Visual": "Skin/A"},
-    {"Name": "skin_b", "UnlockLevel": 8, "Icon": "icons/skins/A", "Visual": "Skin/B",
+    {"Name": "skin_a", "UnlockLevel": 1, "Icon": "portraits/A", "Visual": "Skin/A"},
+    {"Name": "skin_b", "UnlockLevel": 8, "Icon": "portraits/A", "Visual": "Skin/B",
      "Look": {"hat": "Crown", "outfit": "Shirt", "shirt": "red", "boots": "#12345G", "accent": "#FF8800"}},
-    {"Name": "skin_c", "UnlockLevel": 5, "Icon": "icons/skins/Missing", "Visual": "Skin/B"}]})");
+    {"Name": "skin_c", "UnlockLevel": 5, "Icon": "portraits/Missing", "Visual": "Skin/B"}]})");
   sc::AssetDatabase assets;
   assets.load(folder.path());
   std::vector<sc::AssetProblem> problems;
@@ -59,7 +59,7 @@ TEST(SkinsDataTest, FaultsAreNamedByFieldAndTheRestStillLoads) {
   EXPECT_TRUE(has("skinDatas[1].Look.boots: \"#12345G\" is not a colour"));
   EXPECT_TRUE(has("skinDatas[2].UnlockLevel: comes before the level of the skin above it (8)"));
   EXPECT_TRUE(has("skinDatas[2].Visual: \"Skin/B\" already dresses another skin"));
-  EXPECT_TRUE(has("skinDatas[2].Icon: no picture icons/skins/Missing.png"));
+  EXPECT_TRUE(has("skinDatas[2].Icon: no picture portraits/Missing.png"));
   EXPECT_EQ(lines.size(), 7u) << ::testing::PrintToString(lines);  // the icon is missing twice: Icon and IconFull
 
   const SkinsDataScriptableObject skins = SkinsDataScriptableObject::Load(assets);
@@ -69,7 +69,7 @@ TEST(SkinsDataTest, FaultsAreNamedByFieldAndTheRestStillLoads) {
   EXPECT_EQ(look.outfit, sc::art::Outfit::Shirt);
   EXPECT_EQ(look.shirt, sc::art::FishermanLook{}.shirt);
   EXPECT_NEAR(look.accent.g, 0x88 / 255.0f, 1e-6f);
-  EXPECT_EQ(skins.SkinDatas()[2].IconFull, "icons/skins/Missing") << "the full icon defaults to the icon";
+  EXPECT_EQ(skins.SkinDatas()[2].IconFull, "portraits/Missing") << "the full icon defaults to the icon";
 }
 
 TEST(SkinsDataTest, WithoutTheListTheShopHasNoSkins) {

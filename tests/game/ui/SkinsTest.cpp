@@ -64,7 +64,7 @@ Brindle::Data::SkinsDataScriptableObject skinsOfLevels(std::vector<int> levels) 
     Brindle::Data::SkinData skin;
     skin.Name = "skin_" + std::to_string(i);
     skin.UnlockLevel = levels[i];
-    skin.Icon = skin.IconFull = "icons/skins/Test" + std::to_string(i);
+    skin.Icon = skin.IconFull = "portraits/Test" + std::to_string(i);
     skin.Visual = "Skin/Test" + std::to_string(i);
     skin.Look.shirt = {0.1f * static_cast<float>(i), 0.5f, 0.5f};
     skins._skinDatas.push_back(skin);
