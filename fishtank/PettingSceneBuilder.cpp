@@ -26,7 +26,6 @@ namespace Kestrel::FishTank {
 
 namespace {
 
-using Brindle::UI::addKitImage;
 using Brindle::UI::addLabel;
 using Brindle::UI::addPlaced;
 using Brindle::UI::addRoundedPanel;
