@@ -122,7 +122,7 @@ void AutoPlayer::playFrame(World& world) {
   screens_.setAtUpgradeTable(walking && walker_.atUpgradeTable());
   if (fingerDown_ || (walking && !walker_.atUpgradeTable())) return;
   const double now = world.time().unscaledTime;
-  if (petter_.pet(world) || tank_.play(world) || shop_.play(world) || sailor_.sail(world)) {
+  if (feeder_.feed(world) || petter_.pet(world) || tank_.play(world) || shop_.play(world) || sailor_.sail(world)) {
     lastActivity_ = now;
     return;
   }

@@ -20,6 +20,7 @@
 #include "app/MapSailor.h"
 #include "app/ScreenAnswerer.h"
 #include "app/ShopVisitor.h"
+#include "app/TankFeeder.h"
 #include "app/TankPetter.h"
 #include "app/TankVisitor.h"
 #include "app/WalkingAutoPlayer.h"
@@ -100,6 +101,7 @@ class AutoPlayer {
   LevelLedger ledger_;
   ScreenAnswerer screens_;
   MapSailor sailor_;
+  TankFeeder feeder_;
   TankPetter petter_;
   TankVisitor tank_;
   ShopVisitor shop_;

@@ -9,6 +9,7 @@
 #include "data/SkinsDataScriptableObject.h"
 #include "fisherman/CameraSettingsScriptableObject.h"
 #include "fisherman/InitialPlayerDataScriptableObject.h"
+#include "fishtank/FeedingDataScriptableObject.h"
 #include "fishtank/FishData.h"
 #include "fishtank/FishInventoryData.h"
 #include "fishtank/FishTankSlotsData.h"
@@ -46,6 +47,7 @@ constexpr Check kChecks[] = {
     Kestrel::FishTank::validateFishInventory,
     Kestrel::FishTank::validateFishTankSlots,
     Kestrel::FishTank::validateHappiness,
+    Brindle::UI::validateFeedingData,
     Kestrel::Distribution::validateLocalization,
     Brindle::UI::validateSoundEffects,
     Brindle::Data::validateSkins,

@@ -15,6 +15,9 @@ class FishTankPopupContent : public sc::Behaviour {
 
 // Static information: nothing to set up.
 class FTPC_Info : public FishTankPopupContent {};
+
+// The food choice: its HungryFishPopupPanel does the work.
+class FTPC_Feeding : public FishTankPopupContent {};
 // How petting works: nothing to set up either.
 class FTPC_PetInfo : public FishTankPopupContent {};
 

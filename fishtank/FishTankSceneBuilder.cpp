@@ -40,6 +40,7 @@
 #include "fishtank/InTankSelectionController.h"
 #include "fishtank/PettingSceneBuilder.h"
 #include "fishtank/Spawner.h"
+#include "fishtank/TankCareSceneBuilder.h"
 #include "fishtank/TankFishSelector.h"
 #include "fishtank/TankFishSelectorButton.h"
 #include "fishtank/WaterColorApplier.h"
@@ -434,6 +435,7 @@ FishTankSceneParts buildFishTankScene(sc::World& world, const sc::AssetDatabase&
     registerUpgradeContent(world);
     registerHotspot(world);
     registerPettingEffects(world);
+    registerCareTemplates(world, assets);
   }
 
   addCameraAndLight(world);
@@ -456,6 +458,7 @@ FishTankSceneParts buildFishTankScene(sc::World& world, const sc::AssetDatabase&
   parts.popup = addPopup(popups);
   addTouchFeedback(world, overlay);
   if (BoidManager* manager = parts.manager.get()) addPetting(*manager, header);
+  if (BoidManager* manager = parts.manager.get()) addCare(world, assets, *manager, header);
   parts.header = header;
   parts.overlay = overlay;
   parts.popups = popups;

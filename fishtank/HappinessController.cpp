@@ -4,6 +4,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/World.h"
 #include "fishtank/FishTankDecorationData.h"
+#include "fishtank/HungryFishPopupPanel.h"
 #include "fishtank/PetFishAction.h"
 
 #include <algorithm>
@@ -44,6 +45,8 @@ void HappinessController::Configure(const HappinessData& data) {
 void HappinessController::OnCreate() {
   listen(FishTankDecorationData::OnDecorationPurchased,
          [this](FishTankDecorationData&) { AddHappiness(m_HappinessPerDecoration); });
+  listen(Brindle::UI::HungryFishPopupPanel::OnDefaultFoodThrow, [this] { AddHappiness(m_HappinessPerFood); });
+  listen(Brindle::UI::HungryFishPopupPanel::OnFancyFoodThrow, [this] { AddHappiness(m_HappinessPerSuperFood); });
   listen(PetFishAction::OnPetCompleted, [this](int nbPetRemaining) { ListenPetCompleted(nbPetRemaining); });
 }
 

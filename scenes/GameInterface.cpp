@@ -1,6 +1,7 @@
 #include "scenes/GameInterface.h"
 
 #include "core/GameController.h"
+#include "core/Runtime.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -20,6 +21,7 @@
 #include "map/AquariumScreenBuilder.h"
 #include "map/SagaMapBuilder.h"
 #include "ui/screens/BetweenLevelsScreenBuilder.h"
+#include "ui/screens/FishTankButtonBuilder.h"
 #include "ui/screens/GameFooterBuilder.h"
 #include "ui/screens/GameHeaderBuilder.h"
 #include "ui/screens/PlayingOverlayBuilder.h"
@@ -118,6 +120,7 @@ GameInterfaceParts buildGameInterface(sc::World& world, const Data::SkinsDataScr
   const UI::SkinScreensParts skinScreens = UI::buildSkinScreens(world, layers.screens, layers.popups, skins);
   UI::UIController& screens = addScreenController(canvasObject, layers, header, betweenLevels);
   connectSkinScreens(skinScreens, screens);
+  UI::buildFishTankButton(layers.screens, screens, Runtime::assets());
   UI::UpgradeUIHub& upgrades = UI::buildUpgradePanel(world, layers.screens);
   UI::RV_CohortLevelCompleteController& levelComplete = UI::buildLevelCompleteScreen(world, layers.screens);
   Aquarium& aquarium = buildAquariumScreen(world, layers.screens);

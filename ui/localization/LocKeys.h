@@ -122,6 +122,10 @@ inline constexpr std::string_view SwimsAtLevel = "swims_at_level";
 inline constexpr std::string_view HoldToPet = "hold_to_pet";
 inline constexpr std::string_view Petting = "petting";
 inline constexpr std::string_view PetInfo = "pet_info";
+// "{0}" stands for the time left, "02:59:59".
+inline constexpr std::string_view NextMealIn = "next_meal_in";
+inline constexpr std::string_view FishHungry = "fish_hungry";
+inline constexpr std::string_view HappinessInfo = "happiness_info";
 
 // The settings menu.
 inline constexpr std::string_view Settings = "settings";
@@ -167,7 +171,7 @@ inline constexpr std::array All = {
     MoreEnergy, NetTooSmall, BiggerNet, LevelUpToUnlock, UnlockAtLevel, Map, BonusLevel, MapSailHint, NewLocation,
     NewFishes, FishCollection, GoFishing, Shop, Equipped, Choose, Equip, GetIt, LoseIt, NewSkin, Locked, FishTank,
     FeedNow, FishHappiness, FishCare, Vegetation, Ground, Minerals, WaterColor, Food, FancyFood, TankFull,
-    TankFullyUpgraded, TankLevel, TankFishCount, TankCapacityHint, ThrowIn, TakeBack, SwimsAtLevel, HoldToPet, Petting, PetInfo, Settings, Sound, Haptics, Quality, Privacy, Close, Back, FishClownfish, FishTuna,
+    TankFullyUpgraded, TankLevel, TankFishCount, TankCapacityHint, ThrowIn, TakeBack, SwimsAtLevel, HoldToPet, Petting, PetInfo, NextMealIn, FishHungry, HappinessInfo, Settings, Sound, Haptics, Quality, Privacy, Close, Back, FishClownfish, FishTuna,
     FishSalmon, FishPufferfish, FishSwordfish, FishGoldfish, FishAngelfish, FishCatfish, FishTrout, FishCod,
     FishMackerel, FishHerring, FishSeahorse, FishOctopus, FishSquid, FishJellyfish, FishCrab, FishLobster,
     FishShark, FishStingray, FishTurtle, FishStarfish, FishShrimp, FishEel, RewardNewLocation, RewardNewFish,

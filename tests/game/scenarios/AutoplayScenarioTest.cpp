@@ -160,7 +160,9 @@ TEST_F(AutoplayScenarioTest, AnHourOfPlayWithTheFishTankKeepsWinningLevels) {
   const std::filesystem::path services = folder.path() / "tank-services.json";
   std::ofstream(services) << R"({"remoteConfig": {"FishTankConfig": {"IsEnabled": true}, "HappinessConfig": {"IsEnabled": true}, )"
                              R"("ShopConfig": {"IsEnabled": true}}})";
-  const AutoplayRun run = playInItsOwnProcess(3600.0, "save", {"--services", services.string()});
+  // The wall clock runs with the game's time, so the fish get hungry during the hour.
+  const AutoplayRun run =
+      playInItsOwnProcess(3600.0, "save", {"--services", services.string(), "--now", "2026-12-31T10:00:00Z"});
   EXPECT_EQ(run.exitCode, 0);
   expectProgressKept(run, 40);
   EXPECT_LE(run.mostAttemptsAtOneLevel(), 12);
@@ -170,6 +172,7 @@ TEST_F(AutoplayScenarioTest, AnHourOfPlayWithTheFishTankKeepsWinningLevels) {
   EXPECT_TRUE(run.logs("Autoplay: raised the fish tank's capacity to "));
   EXPECT_TRUE(run.logs("Autoplay: petted a fish in the tank (0 pets left)"));
   EXPECT_FALSE(run.logs("Autoplay: a hold in the tank petted no fish"));
+  EXPECT_TRUE(run.logs("Autoplay: fed the fish in the tank"));
   EXPECT_EQ(run.prefs.value("ENTERED_FISH_TANK", 0), 1);
   EXPECT_GE(run.prefs.value("UpgradeLevelKey", 1), 3);
   EXPECT_TRUE(run.logs("Autoplay: opened the changing room"));
