@@ -13,8 +13,9 @@
 # the back and the joystick showing, its shop table selling, and the dynamic-control fishing spots.
 # Then, in English and Arabic, the fish tank: its first visit, its capacity page, a tank with
 # decorations bought and the water tinted, and petting: the hand over the fish waiting at the glass,
-# then the hearts of a finished pet. Last, in English, German and Arabic, the changing room.
-# Everything is rendered offscreen at 540x960 (under a
+# then the hearts of a finished pet; feeding: the main screen's tank button calling for food, the
+# food choice of hungry fish, and the happiness bar with two bonuses unlocked. Last, in English,
+# German and Arabic, the changing room. Everything is rendered offscreen at 540x960 (under a
 # virtual display when there is none) from headless runs, which repeat frame for frame, so the
 # frames below always show the same moment.
 # SHOALCAST_JOBS sets how many compilers run at once (default: every core).
@@ -206,6 +207,32 @@ for language in "${languages[@]}"; do
     --screenshot "$shots/petting-$language.png" --screenshot-frame 420,745 --log "$shots/petting-$language.log" >/dev/null
   mv "$shots/petting-$language-420.png" "docs/screenshots/tank-petting-hand-$language.png"
   mv "$shots/petting-$language-745.png" "docs/screenshots/tank-love-burst-$language.png"
+done
+
+# Feeding and happiness, with the happiness on and the wall clock at 10:00 UTC: fish last fed for
+# a meal that ran out at 9:00 get the food choice on entering the tank; a later visit, fed until
+# 18:00 and with the bar at 60 (empty at 00:24 the next day), shows the bar with the slow motion
+# unlocked, its marker done bumping (3 s).
+for language in "${languages[@]}"; do
+  for moment in hungry happy; do
+    dir="$save_dir/$moment-$language"
+    seed Level_UI_No=7 ENTERED_FISH_TANK=1 UpgradeLevelKey=12 Money_Amount=2480 "$dir"
+    for species in Sardine Anchovy Clownfish Tang Koi Pufferfish; do
+      "$game" prefs set "${species}SaveKey" --text \
+        '{"IsCaught":true,"IsInTank":true,"CatchDate":"01/02/2026 10:00:00","IsVisibleInGame":true}' --save-dir "$dir" >/dev/null
+    done
+  done
+  "$game" prefs set NEXT_FEED_TIME --text "12/31/2026 09:00:00" --save-dir "$save_dir/hungry-$language" >/dev/null
+  "$game" prefs set NEXT_FEED_TIME --text "12/31/2026 18:00:00" --save-dir "$save_dir/happy-$language" >/dev/null
+  "$game" prefs set HappinessLevelKey --text "01/01/2027 00:24:00" --save-dir "$save_dir/happy-$language" >/dev/null
+  "$game" --headless --seconds 1 --language "$language" --save-dir "$save_dir/hungry-$language" --services "$services" \
+    --now 2026-12-31T10:00:00Z --screenshot "docs/screenshots/main-feed-now-$language.png" --screenshot-frame 55 >/dev/null
+  "$game" --headless --seconds 3 --language "$language" --save-dir "$save_dir/hungry-$language" --services "$services" \
+    --script "$tank_script" --now 2026-12-31T10:00:00Z \
+    --screenshot "docs/screenshots/tank-hungry-fish-$language.png" --screenshot-frame 160 >/dev/null
+  "$game" --headless --seconds 5 --language "$language" --save-dir "$save_dir/happy-$language" --services "$services" \
+    --script "$tank_script" --now 2026-12-31T10:00:00Z \
+    --screenshot "docs/screenshots/tank-happiness-bar-$language.png" --screenshot-frame 280 >/dev/null
 done
 
 # The changing room, in English, German and Arabic (mirrored): a player at level 13 who claimed the
