@@ -4,6 +4,7 @@
 #include "core/LevelsScriptableObject.h"
 #include "core/Runtime.h"
 #include "core/SceneLoad.h"
+#include "core/SeaBedAnimationHandler.h"
 #include "core/ZoningController.h"
 #include "data/RubbishMissionDataScriptableObject.h"
 #include "data/SkinsDataScriptableObject.h"
@@ -70,7 +71,9 @@ void addScenery(sc::World& world, float waterLine) {
   sc::art::buildShoreline(world).transform().setPosition({0.0f, 0.0f, waterLine});
   // The bed runs on from where the beach's slope ends under the water, at its own depth below the
   // surface, so that nothing but sea shows through the water.
-  sc::art::buildSeaBed(world).transform().setPosition({0.0f, 0.0f, waterLine + sc::art::ShoreSettings{}.underwater});
+  sc::GameObject& bed = sc::art::buildSeaBed(world);
+  bed.transform().setPosition({0.0f, 0.0f, waterLine + sc::art::ShoreSettings{}.underwater});
+  bed.addComponent<SeaBedAnimationHandler>();
 }
 
 // The fisherman wears the stored skin, and a skin claimed in the unlock popup at once.

@@ -7,6 +7,7 @@
 #include "engine/art/NetShape.h"
 #include "engine/art/Palette.h"
 #include "engine/art/Scenery.h"
+#include "engine/art/SeaBedMotion.h"
 #include "engine/art/WaterBob.h"
 #include "engine/art/WaterMotion.h"
 #include "engine/core/GameObject.h"
@@ -171,6 +172,8 @@ GameObject& buildShoreline(World& world, Transform* parent) {
 GameObject& buildSeaBed(World& world, Transform* parent) {
   GameObject& bed = meshObject(world, "SeaBed", parent, "SeaBed", [] { return buildSeaBedMesh(); });
   bed.getComponent<MeshRenderer>()->setCastsShadows(false);
+  bed.addComponent<Animator>(seaBedAnimatorController());
+  bed.addComponent<SeaBedMotion>().meanDepth = SeaBedSettings{}.depth;
   return bed;
 }
 
