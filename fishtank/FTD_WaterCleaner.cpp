@@ -31,7 +31,8 @@ void FTD_WaterCleaner::UpgradeLevel(int level) {
 void FTD_WaterCleaner::SetCurrentDecorationAs(int index, bool) {
   if (m_Decorations.empty()) return;
   ShowModel(*m_Decorations[static_cast<std::size_t>(WrappedIndex(index))]);
-  if (sc::GameObject* model = m_CurrentDecoration.get()) m_InGameValue = model->getComponentInChildren<sc::Text>(true);
+  if (sc::GameObject* model = m_CurrentDecoration.get())
+    if (sc::Text* onModel = model->getComponentInChildren<sc::Text>(true)) m_InGameValue = onModel;
   ShowLevel();
 }
 

@@ -35,8 +35,7 @@ class FTD_WaterCleaner : public FishTankDecoration {
 
   int UpgradeLevel() const { return StoredUpgradeLevel(); }
   void UpgradeLevel(int level);
-
- private:
+  // Writes the level on m_InGameValue: the model's own text, or the tag the scene gave it.
   void ShowLevel();
 };
 

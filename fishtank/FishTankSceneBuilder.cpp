@@ -25,6 +25,7 @@
 #include "engine/ui/Text.h"
 #include "fishtank/BoidManager.h"
 #include "fishtank/DecorationButtonIcon.h"
+#include "fishtank/FTD_WaterCleaner.h"
 #include "fishtank/FTPC_GridSelection.h"
 #include "fishtank/FTPC_Upgrade.h"
 #include "fishtank/FishButtonAnimation.h"
@@ -49,6 +50,7 @@
 #include "ui/localization/LocKeys.h"
 #include "ui/localization/Translator.h"
 #include "ui/widgets/ScreenWidgets.h"
+#include "ui/widgets/WorldLabel.h"
 
 #include <memory>
 #include <string>
@@ -397,6 +399,30 @@ void addHotspots(sc::RectTransform& overlay) {
   controller.m_ButtonPrefab = kHotspot;
 }
 
+// The Fish Care level on the slot's model: a tag that follows the model on screen. The tank makes
+// its slots when its manager is created, so the tag is handed to the slot once the scene is up.
+void addCapacityTag(sc::World& world, sc::RectTransform& overlay, sc::Ref<BoidManager> manager) {
+  sc::RectTransform& tag = addPlaced(overlay, "TankCapacityTag", {{0.0f, 0.0f}, {0.0f, 0.0f}, {120.0f, 72.0f}});
+  tag.gameObject().addComponent<sc::CanvasGroup>();
+  addRoundedPanel(tag, Palette::kPanel, 24.0f, 4.0f, Palette::kGold).setRaycastTarget(false);
+  sc::Text& level = addLabel(tag, "Text", 44, sc::UiAlignment::Center);
+  level.setColor(Palette::kGold);
+  level.setRaycastTarget(false);
+  auto& follow = tag.gameObject().addComponent<Brindle::UI::WorldLabel>();
+  world.afterConstruction([&world, manager, follower = sc::Ref<Brindle::UI::WorldLabel>(follow), text = sc::Ref<sc::Text>(level)] {
+    const BoidManager* fish = manager.get();
+    const Kestrel::FishTank::FishTank* tank = fish ? fish->FishTank() : nullptr;
+    FTD_WaterCleaner* cleaner = nullptr;
+    Brindle::UI::WorldLabel* label = follower.get();
+    if (!tank || !label || !tank->GetDecorationOfType(cleaner)) return;
+    label->anchor = cleaner->transform();
+    label->camera = sc::Camera::findMain(world);
+    label->Follow();
+    cleaner->m_InGameValue = text;
+    cleaner->ShowLevel();
+  });
+}
+
 void addTouchFeedback(sc::World& world, sc::RectTransform& overlay) {
   sc::RectTransform& ring = addPlaced(overlay, "HoldingRing", {{0.0f, 0.0f}, {0.0f, 0.0f}, {180.0f, 180.0f}});
   auto& group = ring.gameObject().addComponent<sc::CanvasGroup>();
@@ -453,6 +479,7 @@ FishTankSceneParts buildFishTankScene(sc::World& world, const sc::AssetDatabase&
   sc::RectTransform& footer = addLayer(safeArea, "Footer");
   sc::RectTransform& popups = addLayer(safeArea, "Popups");
   addHotspots(overlay);
+  addCapacityTag(world, overlay, parts.manager);
   addHeader(header);
   parts.selector = addSelector(world, footer);
   parts.popup = addPopup(popups);

@@ -14,7 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiEventSystem.h"
 #include "map/MapController.h"
-#include "map/MapWorldLabel.h"
+#include "ui/widgets/WorldLabel.h"
 
 #include <cmath>
 
@@ -38,7 +38,7 @@ void MapBoat::Init(MapController& mapController, sc::Ref<GameController> gameCon
   _gameController = std::move(gameController);
   _camera = sc::Ref<sc::Camera>(camera);
   if (sc::GameObject* ring = _loadingCircle.get()) {
-    if (auto* follower = ring->getComponent<MapWorldLabel>()) follower->camera = _camera;
+    if (auto* follower = ring->getComponent<Brindle::UI::WorldLabel>()) follower->camera = _camera;
     ring->setActive(false);
   }
 }

@@ -7,11 +7,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "map/MapWorldLabel.h"
 #include "ui/localization/LocKeys.h"
 #include "ui/localization/Localization.h"
 #include "ui/widgets/LevelTitle.h"
 #include "ui/widgets/ScreenWidgets.h"
+#include "ui/widgets/WorldLabel.h"
 
 namespace Brindle::Gameplay {
 
@@ -36,7 +36,7 @@ void MapLevelIsland::BuildLabel(sc::RectTransform& labels, sc::Camera* camera) {
   tag.setSizeDelta(kTagSize);
   tag.gameObject().addComponent<sc::CanvasGroup>().setBlocksRaycasts(false);
   label_ = tag.gameObject();
-  MapWorldLabel& follower = tag.gameObject().addComponent<MapWorldLabel>();
+  Brindle::UI::WorldLabel& follower = tag.gameObject().addComponent<Brindle::UI::WorldLabel>();
   follower.anchor = uiParent;
   follower.camera = sc::Ref<sc::Camera>(camera);
 

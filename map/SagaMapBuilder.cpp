@@ -28,13 +28,13 @@
 #include "map/MapIslandArt.h"
 #include "map/MapLevelIsland.h"
 #include "map/MapStage.h"
-#include "map/MapWorldLabel.h"
 #include "map/NextStageEnterTrigger.h"
 #include "map/ReplayMaskController.h"
 #include "goals/CatchIconSprite.h"
 #include "ui/localization/LocKeys.h"
 #include "ui/localization/Translator.h"
 #include "ui/widgets/ScreenWidgets.h"
+#include "ui/widgets/WorldLabel.h"
 
 #include <array>
 #include <functional>
@@ -277,7 +277,7 @@ void buildBoat(sc::World& world, sc::Transform& parent, MapController& map, sc::
   amount.setType(sc::ImageType::Filled);
   amount.setFillMethod(sc::FillMethod::Radial360);
   amount.setFillOrigin(2);
-  MapWorldLabel& follower = ring.gameObject().addComponent<MapWorldLabel>();
+  Brindle::UI::WorldLabel& follower = ring.gameObject().addComponent<Brindle::UI::WorldLabel>();
   follower.anchor = anchor.transform();
   sailor._loadingCircle = ring.gameObject();
   sailor._loadingCircleFillImage = amount;

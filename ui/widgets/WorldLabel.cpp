@@ -1,4 +1,4 @@
-#include "map/MapWorldLabel.h"
+#include "ui/widgets/WorldLabel.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -7,9 +7,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
-namespace Brindle::Gameplay {
+namespace Brindle::UI {
 
-void MapWorldLabel::Follow() {
+void WorldLabel::Follow() {
   auto* rect = gameObject().getComponent<sc::RectTransform>();
   const sc::Transform* point = anchor.get();
   const sc::Camera* view = camera.get();
@@ -23,4 +23,4 @@ void MapWorldLabel::Follow() {
   rect->transform().setLocalScale(point->localScale());
 }
 
-}  // namespace Brindle::Gameplay
+}  // namespace Brindle::UI
