@@ -15,7 +15,6 @@
 #include "services/sdk/PylonSdk.h"
 #include "ui/localization/LocKeys.h"
 #include "ui/localization/Localization.h"
-#include "ui/widgets/ScreenWidgets.h"
 
 namespace Kestrel::FishTank {
 
@@ -45,11 +44,18 @@ void DecorationButtonIcon::Init(std::shared_ptr<FishTankDecorationData> option, 
   index_ = index;
   if (sc::Button* icon = m_IconButton.get()) listen(icon->onClick, [this] { Choose(); });
   if (sc::Button* buy = m_BuyButton.get()) listen(buy->onClick, [this] { Buy(); });
+  // A painted picture as it was painted; otherwise a swatch of the option's colour with its glyph.
+  const std::string picture = option_->IconSprite();
   if (sc::Image* icon = m_Icon.get()) {
-    if (!option_->m_DecorationIcon.empty()) icon->setSprite(Brindle::UI::kitSprite(option_->m_DecorationIcon));
-    icon->setColor(option_->m_Color);
+    if (!picture.empty()) {
+      sc::UiSprite sprite;
+      sprite.name = picture;
+      sprite.size = {kPictureSize, kPictureSize};
+      icon->setSprite(sprite);
+    }
+    icon->setColor(picture.empty() ? option_->m_Color : sc::Color::white());
   }
-  if (sc::Text* glyph = m_IconGlyph.get()) glyph->setText(option_->m_Glyph);
+  if (sc::Text* glyph = m_IconGlyph.get()) glyph->setText(picture.empty() ? option_->m_Glyph : std::string());
   UpdateState();
 }
 

@@ -9,7 +9,13 @@
 #include "fishtank/TankWallet.h"
 #include "services/PylonHandler.h"
 
+#include <filesystem>
+
 namespace Kestrel::FishTank {
+
+std::string FishTankDecorationData::IconSprite() const {
+  return m_DecorationIcon.empty() ? std::string() : std::string(kIconFolder) + "/" + m_DecorationIcon;
+}
 
 std::string FishTankDecorationData::SaveKey() const { return Brindle::Data::DataSaveManager::GetSaveKey(assetName); }
 
@@ -65,6 +71,9 @@ std::shared_ptr<FishTankDecorationData> FishTankDecorationData::Load(const sc::A
   sc::FieldReader reader(assets.fileOf(name), *json, problems);
   option->m_Decoration = reader.text("model");
   option->m_DecorationIcon = reader.text("icon");
+  if (!option->m_DecorationIcon.empty() &&
+      !std::filesystem::exists(assets.root() / kIconFolder / (option->m_DecorationIcon + ".png")))
+    problems.push_back({reader.file(), "icon", "no picture '" + option->m_DecorationIcon + "' in " + std::string(kIconFolder)});
   option->m_Glyph = reader.text("glyph");
   const std::vector<float> color = reader.numbers("color", 0.0f, 1.0f);
   if (color.size() == 3 || color.size() == 4)

@@ -1,9 +1,11 @@
 #pragma once
 // One option of a tank decoration slot, read from assets/decorations/<Name>.json:
-//   {"model": "TankDecor/Plant", "glyph": "☘", "color": [0.4, 0.8, 0.5, 1], "price": 150, "isRV": false}
-// "model" is the template shown in the tank (none for a water colour); the option's icon is a
-// swatch of "color" with its "glyph" (or the sprite "icon" when one is given); "color" is also the
-// water's colour for a water option. Its saved record (owned, shown) sits under the asset's name
+//   {"model": "TankDecor/Plant", "icon": "Meadow", "glyph": "☘", "color": [0.4, 0.8, 0.5, 1],
+//    "price": 150, "isRV": false}
+// "model" is the template shown in the tank (none for a water colour); "icon" names the option's
+// painted picture in assets/icons/decorations (the icon kit paints them). An option without one
+// shows a swatch of "color" with its "glyph"; "color" is also the water's colour for a water
+// option. Its saved record (owned, shown) sits under the asset's name
 // followed by "SaveKey".
 
 #include "core/PersistentDecorationData.h"
@@ -26,6 +28,7 @@ struct TankWallet;
 class FishTankDecorationData : public std::enable_shared_from_this<FishTankDecorationData> {
  public:
   static constexpr std::string_view kKind = "decorations";
+  static constexpr std::string_view kIconFolder = "icons/decorations";
   using PersistentDecorationData = Kestrel::FishTank::PersistentDecorationData;
 
   // The player picked this option for that slot, at that index.
@@ -42,6 +45,8 @@ class FishTankDecorationData : public std::enable_shared_from_this<FishTankDecor
   bool m_IsRV = false;
   PersistentDecorationData SaveInfo;
 
+  // The painted picture's sprite name; empty for a swatch.
+  std::string IconSprite() const;
   std::string SaveKey() const;
   // Reads the saved record into SaveInfo (a new record when there is none or it is unreadable).
   void Load();

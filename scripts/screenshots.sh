@@ -170,9 +170,12 @@ shoot tank 36 "1968 tank-first-visit 2090 tank-capacity-page" --services "$servi
 answered_after tank 2090 "raised the fish tank's capacity"
 
 # A tank further on: six species in it, capacity 12, decorations bought and the water tinted. The
-# footer's tank button opens it; the hotspots and the strip stand over the decorated tank.
+# footer's tank button opens it; the hotspots and the strip stand over the decorated tank. Then the
+# plants' hotspot opens their options, each with its painted picture.
 tank_script="$save_dir/tank-script.jsonl"
 echo '{"t":1.5,"tap":"FishTankButton"}' >"$tank_script"
+grid_script="$save_dir/tank-grid-script.jsonl"
+printf '%s\n' '{"t":1.5,"tap":"FishTankButton"}' '{"t":3.0,"tap":"TankHotspot_Vegetation"}' >"$grid_script"
 for language in "${languages[@]}"; do
   dir="$save_dir/decorated-$language"
   seed Level_UI_No=7 ENTERED_FISH_TANK=1 UpgradeLevelKey=12 Money_Amount=2480 "$dir"
@@ -188,6 +191,8 @@ for language in "${languages[@]}"; do
   done
   "$game" --headless --seconds 5 --language "$language" --save-dir "$dir" --services "$services" --script "$tank_script" \
     --screenshot "docs/screenshots/tank-decorated-$language.png" --screenshot-frame 260 >/dev/null
+  "$game" --headless --seconds 5 --language "$language" --save-dir "$dir" --services "$services" --script "$grid_script" \
+    --screenshot "docs/screenshots/tank-plants-grid-$language.png" --screenshot-frame 260 >/dev/null
 done
 
 # Petting, with the happiness on: in a tank of six species a fish swims to the glass, where the

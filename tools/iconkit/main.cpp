@@ -1,11 +1,13 @@
 // Paints the game's icons and interface skin as PNG files:
 //   <out>/icons/species/<kind>.png   one per fish kind (the species folder's, or a built-in list)
 //   <out>/icons/items/<item>.png     rubbish, barrel, coin, energy and the upgrade tracks
+//   <out>/icons/decorations/<option>.png   the tank's decoration options
 //   <out>/ui/<piece>.png             the skin, with <out>/ui/skin.json giving sizes and borders
 // or, with --app-icons DIR, only the game's launcher icon in the desktop's sizes:
 //   DIR/<N>x<N>/apps/shoalcast.png
 
 #include "tools/iconkit/AppIcon.h"
+#include "tools/iconkit/DecorationPainter.h"
 #include "tools/iconkit/IconPainter.h"
 #include "tools/iconkit/PngFile.h"
 #include "tools/iconkit/SkinPainter.h"
@@ -82,8 +84,9 @@ int main(int argc, char** argv) {
 
   const fs::path speciesIcons = out / "icons" / "species";
   const fs::path itemIcons = out / "icons" / "items";
+  const fs::path decorationIcons = out / "icons" / "decorations";
   const fs::path ui = out / "ui";
-  if (!makeFolder(speciesIcons) || !makeFolder(itemIcons) || !makeFolder(ui)) return 1;
+  if (!makeFolder(speciesIcons) || !makeFolder(itemIcons) || !makeFolder(decorationIcons) || !makeFolder(ui)) return 1;
   removeOldPictures(speciesIcons);
 
   int written = 0;
@@ -93,6 +96,11 @@ int main(int argc, char** argv) {
   }
   for (const iconkit::ItemIcon icon : iconkit::kItemIcons) {
     if (!save(itemIcons / (std::string(iconkit::itemIconName(icon)) + ".png"), iconkit::paintItemIcon(icon))) return 1;
+    ++written;
+  }
+  for (const iconkit::DecorationIcon icon : iconkit::kDecorationIcons) {
+    const fs::path file = decorationIcons / (std::string(iconkit::decorationIconName(icon)) + ".png");
+    if (!save(file, iconkit::paintDecorationIcon(icon))) return 1;
     ++written;
   }
   const auto skin = iconkit::paintSkin();

@@ -101,12 +101,12 @@ TEST(IconKitTest, EveryPictureHasClearCornersAndASolidCentre) {
       EXPECT_EQ(p.alpha(p.width / 2, p.height / 2), 255);
       ++checked;
     }
-  // One icon per species file (or per built-in kind when there is no species folder), the items
-  // and the skin.
+  // One icon per species file (or per built-in kind when there is no species folder), the items,
+  // the tank's decorations and the skin.
   int species = 0;
   if (fs::exists(kAssets / "species"))
     for (const auto& entry : fs::directory_iterator(kAssets / "species")) species += entry.path().extension() == ".json";
-  EXPECT_GE(checked, (species > 0 ? species : 24) + 13 + 15) << "species, items and skin";
+  EXPECT_GE(checked, (species > 0 ? species : 24) + 13 + 13 + 15) << "species, items, decorations and skin";
 }
 
 TEST(IconKitTest, TheSkinIndexGivesEverySpriteItsSizeAndBorder) {

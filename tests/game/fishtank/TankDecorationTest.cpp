@@ -83,6 +83,30 @@ TEST_F(TankDecorations, FirstVisitShowsEachSlotsFirstOptionEquippedAndTheOthersP
   EXPECT_EQ(labels(*grid), (std::vector<std::string>{"EQUIPPED", "buy 250", "buy FREE", "buy 900"}));
 }
 
+// The slots' options show their painted pictures; a water colour shows itself as a swatch.
+TEST_F(TankDecorations, OptionsShowTheirPicturesAndWaterColoursTheirSwatches) {
+  openTank();
+  step();
+  const auto shown = [this](const FishTankDecoration& slot) {
+    std::vector<std::string> pictures;
+    auto* grid = dynamic_cast<FTPC_GridSelection*>(open(slot));
+    EXPECT_NE(grid, nullptr);
+    if (!grid) return pictures;
+    for (const auto& button : grid->Buttons()) {
+      const DecorationButtonIcon& option = *button.get();
+      const bool swatch = option.m_IconGlyph->text() != "" && option.m_Icon->color() != sc::Color::white();
+      pictures.push_back(swatch ? "swatch" : option.m_Icon->sprite().name);
+    }
+    FishTankPopup::Instance()->Display(false);
+    stepSeconds(0.4f);
+    return pictures;
+  };
+  EXPECT_EQ(shown(slot<FTD_Alguas>()),
+            (std::vector<std::string>{"icons/decorations/Meadow", "icons/decorations/Reeds", "icons/decorations/Coral",
+                                      "icons/decorations/Garden"}));
+  EXPECT_EQ(shown(slot<FTD_WaterColor>()), std::vector<std::string>(5, "swatch"));
+}
+
 TEST_F(TankDecorations, ABoughtOptionIsShownAtOncePopsInAndStaysOwnedAfterTheGameIsReopened) {
   openTank();
   step();
@@ -138,6 +162,9 @@ TEST_F(TankDecorations, TheCapacityPagePricesByMoneyThenEveryThirdLevelByVideoUp
   for (const Case c : {Case{2, false, true}, Case{3, true, true}, Case{99, true, true}, Case{100, false, false}}) {
     Brindle::Gameplay::Runtime::store().setInt(FTD_WaterCleaner::c_UpgradeLevelKey, c.level);
     reopenTank();
+    const sc::Text* tag = slot<FTD_WaterCleaner>().m_InGameValue.get();
+    ASSERT_NE(tag, nullptr) << "the model shows its level";
+    EXPECT_EQ(tag->text(), std::to_string(c.level));
     auto* page = dynamic_cast<FTPC_Upgrade*>(open(slot<FTD_WaterCleaner>()));
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->m_BuyButton->gameObject().activeSelf(), c.offered) << "level " << c.level;
@@ -149,12 +176,26 @@ TEST_F(TankDecorations, TheCapacityPagePricesByMoneyThenEveryThirdLevelByVideoUp
     EXPECT_EQ(page->m_BuyText->text(), c.byVideo ? "FREE" : price) << "level " << c.level;
     ASSERT_TRUE(tap("TankUpgradeBuyButton"));
     EXPECT_EQ(FTD_WaterCleaner::StoredUpgradeLevel(), c.level + 1) << "level " << c.level;
+    EXPECT_EQ(tag->text(), std::to_string(c.level + 1));
   }
   auto* page = dynamic_cast<FTPC_Upgrade*>(FishTankPopup::Instance()->m_PopupContent.get());
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->m_Description->text(), "Your fish tank is fully upgraded. Well done!");
   EXPECT_EQ(FTPC_Upgrade::PriceAfter(1, nullptr), 100) << "a page on another slot prices at 100";
   EXPECT_EQ(placements, (std::vector<std::string>{"RV_FT_Upgrade", "RV_FT_Upgrade"}));
+}
+
+TEST_F(TankDecorations, TheFishCareLevelTagSitsOnTheSlotsModel) {
+  Brindle::Gameplay::Runtime::store().setInt(FTD_WaterCleaner::c_UpgradeLevelKey, 12);
+  openTank();
+  const FTD_WaterCleaner& cleaner = slot<FTD_WaterCleaner>();
+  ASSERT_NE(cleaner.m_InGameValue.get(), nullptr);
+  EXPECT_EQ(cleaner.m_InGameValue->text(), "12");
+  const sc::Camera* camera = sc::Camera::findMain(world);
+  ASSERT_NE(camera, nullptr);
+  const sc::Vec3 model = camera->worldToScreenPoint(cleaner.transform().position());
+  const auto* tag = world.findObject("TankCapacityTag")->getComponent<sc::RectTransform>();
+  EXPECT_TRUE(tag->screenRect().contains({model.x, model.y}));
 }
 
 TEST_F(TankDecorations, TheEditButtonShowsAndHidesTheHotspotsAndTheChoiceIsKept) {
