@@ -7,6 +7,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "fishtank/FishTankDecoration.h"
 #include "fishtank/FishTankDecorationData.h"
@@ -52,6 +53,9 @@ void DecorationButtonIcon::Init(std::shared_ptr<FishTankDecorationData> option, 
       sprite.name = picture;
       sprite.size = {kPictureSize, kPictureSize};
       icon->setSprite(sprite);
+      // Drawn no larger than it stays sharp.
+      if (auto* area = icon->gameObject().getComponent<sc::RectTransform>())
+        area->setSizeDelta(sc::Vec2(kPictureSize * kPictureStretch));
     }
     icon->setColor(picture.empty() ? option_->m_Color : sc::Color::white());
   }

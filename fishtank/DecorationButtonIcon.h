@@ -24,8 +24,9 @@ class FishTankDecorationData;
 
 class DecorationButtonIcon : public sc::Behaviour {
  public:
-  // The painted pictures' size, in pixels.
+  // The painted pictures' size, in pixels, and how much larger they are drawn at most.
   static constexpr float kPictureSize = 128.0f;
+  static constexpr float kPictureStretch = 1.4f;
   static constexpr sc::Color kActiveColor{1.0f, 0.84f, 0.36f, 1.0f};
   static constexpr sc::Color kIdleColor{0.18f, 0.32f, 0.48f, 1.0f};
   static constexpr sc::Color kMoneyColor{0.20f, 0.68f, 0.32f, 1.0f};

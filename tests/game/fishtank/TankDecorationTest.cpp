@@ -96,6 +96,11 @@ TEST_F(TankDecorations, OptionsShowTheirPicturesAndWaterColoursTheirSwatches) {
       const DecorationButtonIcon& option = *button.get();
       const bool swatch = option.m_IconGlyph->text() != "" && option.m_Icon->color() != sc::Color::white();
       pictures.push_back(swatch ? "swatch" : option.m_Icon->sprite().name);
+      if (!swatch) {
+        EXPECT_LE(option.m_Icon->gameObject().getComponent<sc::RectTransform>()->rect().width,
+                  DecorationButtonIcon::kPictureSize * 1.5f)
+            << "drawn much larger than painted, it blurs";
+      }
     }
     FishTankPopup::Instance()->Display(false);
     stepSeconds(0.4f);
