@@ -4,10 +4,13 @@
 #include "core/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/UiEventSystem.h"
+#include "map/MapController.h"
 #include "services/PylonHandler.h"
 #include "ui/shop/ShopUIController.h"
 #include "ui/shop/SkinButton.h"
+#include "ui/skins/ShopButtonController.h"
 #include "ui/skins/SkinRules.h"
 #include "ui/skins/SkinUnlockPopupController.h"
 
@@ -18,8 +21,14 @@ namespace {
 using Brindle::Gameplay::GameController;
 using Brindle::Shop::ShopUIController;
 using Brindle::Shop::SkinButton;
+using Brindle::UI::ShopButtonController;
 using Brindle::UI::SkinRules;
 using Brindle::UI::SkinUnlockPopupController;
+
+bool sagaMapShown(World& world) {
+  const auto* map = world.findObjectOfType<Brindle::Gameplay::MapController>();
+  return map && map->gameObject().activeInHierarchy();
+}
 
 bool tappable(World& world, const std::string& button) { return world.system<UiEventSystem>().findTappable(button).has_value(); }
 
@@ -47,6 +56,10 @@ bool ShopVisitor::play(World& world) {
 bool ShopVisitor::inGameScene(World& world) {
   if (answerPopup(world)) return true;
   if (!visitWanted_ || GameController::IsDuringGameplay()) return false;
+  // The door slides in with the between-levels screen; until then the others play on. Over the
+  // saga map the finger is the boat's, so the door waits for the map to close.
+  const ShopButtonController* door = world.findObjectOfType<ShopButtonController>();
+  if (!door || !door->IsShown() || sagaMapShown(world)) return false;
   if (world.time().unscaledTime - lastTap_ < kBetweenTapsSeconds) return true;
   if (!tap(world, "ShopButton", "Autoplay: opened the changing room")) return false;
   visitWanted_ = false;

@@ -1,8 +1,9 @@
 #pragma once
 // The built-in player's part in the skins. When the unlock popup offers a skin it takes it with
-// the video (or passes when no video is ready, or the video failed), then opens the changing room,
-// puts on the newest skin it owns (claiming the offered one there with a video if the popup's was
-// lost) and goes back to fishing.
+// the video (or passes when no video is ready, or the video failed), then opens the changing room
+// through its door once that stands between levels (not over the saga map, where the finger steers
+// the boat), puts on the newest skin it owns (claiming the offered one there with a video if the
+// popup's was lost) and goes back to fishing.
 //
 // Taps go through the real input path, with the pauses a person makes.
 

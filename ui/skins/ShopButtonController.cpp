@@ -33,6 +33,11 @@ void ShopButtonController::ListenHideAquarium() {
   if (second && GameController::_currentUILevel >= second->UnlockLevel) ShowButton();
 }
 
+bool ShopButtonController::IsShown() const {
+  const sc::RectTransform* rect = _rectTransform.get();
+  return shown_ && rect && rect->anchoredPosition() == startAnchoredPosition;
+}
+
 void ShopButtonController::HideButton(float overrideDuration) {
   shown_ = false;
   const float duration = overrideDuration == kDefaultDuration ? appearAnimationDuration : overrideDuration;

@@ -32,8 +32,8 @@ class ShopButtonController : public sc::Behaviour {
   void ShowButton();
   void HideButton(float overrideDuration = kDefaultDuration);
   bool HasSkinsToUnlock() const;
-  // In its place (not sliding out or away).
-  bool IsShown() const { return shown_; }
+  // Slid in and standing in its place.
+  bool IsShown() const;
 
  protected:
   void OnCreate() override;

@@ -24,6 +24,9 @@ void SkinUnlockProgressPanelController::OnCreate() {
   listen(GameController::OnLevelLoaded, [this](int) { ListenLevelLoaded(); });
   listen(ScreenEvents::OnHideAquarium, [this] { ListenHideAquarium(); });
   listen(GameController::OnLevelStarted, [this] { setShown(false); });
+  // Over the saga map the bar would cover its islands; it comes back with the screen after it.
+  listen(ScreenEvents::OnShowSagaMap, [this] { setShown(false); });
+  listen(ScreenEvents::OnHideSagaMap, [this] { ListenHideAquarium(); });
 }
 
 void SkinUnlockProgressPanelController::OnDestroy() { fill_.kill(); }

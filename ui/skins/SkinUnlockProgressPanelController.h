@@ -3,7 +3,8 @@
 // skin whose level lies above the displayed level, and fills from the previous skin's level to the
 // target's. As the level aquarium closes (from level 3 on) it shows and moves the bar; a full bar
 // unlocks the skin (OnSkinUnlocked), then the next skin becomes the target, or the panel hides when
-// there is none. Hidden while a level is played, and always without the shop.
+// there is none. Hidden while a level is played and while the saga map shows (back when it closes),
+// and always without the shop.
 
 #include "data/SkinsDataScriptableObject.h"
 #include "engine/core/Behaviour.h"

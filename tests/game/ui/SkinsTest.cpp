@@ -198,7 +198,6 @@ TEST_F(SkinsTest, ReachingTheLastSkinsLevelFillsTheBarOffersTheSkinAndHidesThePa
 
   loadLevel(10);
   Brindle::UI::ScreenEvents::OnHideAquarium.raise();
-  EXPECT_TRUE(door().IsShown()) << "the second skin's level is passed";
   runSeconds(0.1f);
   EXPECT_EQ(heard, std::vector<std::string>{"unlocked 2"});
   EXPECT_TRUE(popup().IsShown());
@@ -231,6 +230,7 @@ TEST_F(SkinsTest, PassingOnASkinKeepsItForTheChangingRoom) {
   runSeconds(0.1f);
   loadLevel(4);
   Brindle::UI::ScreenEvents::OnHideAquarium.raise();
+  runSeconds(door().appearAnimationDuration + 0.05f);
   EXPECT_FALSE(door().IsShown()) << "before the second skin's level the door stays shut";
   GameController::_currentUILevel = 5;
   Brindle::UI::ScreenEvents::OnHideAquarium.raise();
@@ -239,6 +239,8 @@ TEST_F(SkinsTest, PassingOnASkinKeepsItForTheChangingRoom) {
   ASSERT_TRUE(tap("SkinLoseItButton"));
   EXPECT_EQ(heard, (std::vector<std::string>{"unlocked 1", "lost"}));
   EXPECT_FALSE(popup().IsShown());
+  EXPECT_FALSE(door().IsShown()) << "still sliding in";
+  runSeconds(door().appearAnimationDuration + 0.05f);
   EXPECT_TRUE(door().IsShown());
   EXPECT_TRUE(door().HasSkinsToUnlock());
   EXPECT_TRUE(placements.empty());
