@@ -167,13 +167,27 @@ void NetTransformController::ThrowNet(sc::Vec3, const std::vector<sc::Vec3>& poi
     tweens.scaleTo(mesh->transform(), sc::Vec3(1.0f), perimeterPointsScaleDuration)
         .setEase(scaleCurve)
         .setDelay(delayIn(netSize / 10.0f));
-  if (!points.empty()) tweens.followPath(transform(), points, flyDuration);
+  if (!points.empty()) tweens.followPath(transform(), points, flyDuration).onComplete(*this, [this] { landWhereItIs(); });
   // The body stays kinematic so the path alone moves the net; the spin is applied per frame.
   spinSpeed_ = random.value() > 0.5f ? netAfterThrowAngularVelocity : -netAfterThrowAngularVelocity;
 }
 
 void NetTransformController::OnTriggerEnter(sc::Collider& other) {
   if (isThrowed && other.gameObject().hasTag("Water")) EnterWater();
+}
+
+// A net whose flight begins inside the water's volume (a walker's net hanging past the water's
+// edge) meets no edge of it on the way, and would fly on for ever with the level waiting: at the
+// end of its flight it lands where it is, in the water it is in.
+void NetTransformController::landWhereItIs() {
+  if (!isThrowed || isInWater) return;
+  for (const sc::Collider* touched : world().system<sc::PhysicsWorld>().overlapSphere(
+           landingSphereCentre(), landingSphereRadius(), sc::kAllLayers, sc::QueryTriggers::Collide)) {
+    if (touched->gameObject().hasTag("Water")) {
+      EnterWater();
+      return;
+    }
+  }
 }
 
 sc::Vec3 NetTransformController::landingSphereCentre() const { return transform().position() + sphereCastOffset; }

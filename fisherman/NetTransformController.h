@@ -112,6 +112,7 @@ class NetTransformController : public sc::Behaviour, public NetContentHolder {
  private:
   void pullStep();
   void spinInFlight();
+  void landWhereItIs();
   void placeContentCollider();
   void takeCatch();
   void greetNewSpecies(TargetSphereController& target);

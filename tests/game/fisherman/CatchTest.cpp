@@ -180,6 +180,21 @@ TEST_F(CatchTest, TheNetWearsTheMaterialOfItsLevelAndTheLastOneAboveTheList) {
   }
 }
 
+// A net already inside the water's volume when thrown (a walker at the water's edge with a long
+// rope) meets no edge of it on the way: it lands at the end of its flight all the same.
+TEST_F(CatchTest, ANetThrownFromInsideTheWaterLandsAtTheEndOfItsFlight) {
+  NetTransformController& net = *fisherman.CurrentNet();
+  // Just under the surface, past the water's near face, and flying on under it.
+  net.transform().setPosition({0.0f, -0.3f, 1.0f});
+  runFrames(2);
+  ASSERT_FALSE(net.IsInWater());
+  net.ThrowNet({0.0f, 0.0f, 1.0f}, {{0.0f, -0.3f, 3.0f}, {0.0f, -0.3f, 6.0f}}, 0.5f);
+  runFrames(20);
+  EXPECT_FALSE(net.IsInWater()) << "still flying";
+  runFrames(20);
+  EXPECT_TRUE(net.IsInWater());
+}
+
 TEST_F(CatchTest, AFirstColliderNotHeldDoesNotAnnounceTheCatch) {
   addCatchable("Whale", kSphereCentre, 5.0f);
   addCatchable("Cod", kSphereCentre + sc::Vec3(0.0f, 0.0f, 1.0f));
