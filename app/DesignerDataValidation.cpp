@@ -19,6 +19,7 @@
 #include "scenes/LevelTemplates.h"
 #include "ui/localization/LocalizationData.h"
 #include "upgrades/UpgradeScriptableObject.h"
+#include "ui/settings/SettingsThemeData.h"
 #include "ui/sound/SFXScriptableObject.h"
 #include "variants/WalkingYardData.h"
 
@@ -51,6 +52,7 @@ constexpr Check kChecks[] = {
     Kestrel::Distribution::validateLocalization,
     Brindle::UI::validateSoundEffects,
     Brindle::Data::validateSkins,
+    Kestrel::Visual::UI::validateSettingsThemes,
 };
 
 }  // namespace

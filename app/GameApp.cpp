@@ -5,6 +5,7 @@
 #include "app/StopSignal.h"
 #include "app/WindowedRunner.h"
 #include "engine/audio/AudioSystem.h"
+#include "core/PrefsKeys.h"
 #include "core/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticState.h"
@@ -89,6 +90,14 @@ bool GameApp::loadScript() {
   return script_.has_value();
 }
 
+// The language the player chose in the settings stands for the device's; --language, a tester's
+// or a script's, stands over both.
+void GameApp::chooseStoredLanguage(World& world) {
+  if (!options_.language.empty()) return;
+  const std::string chosen = world.system<SaveStore>().values().getText(Brindle::Data::PrefsKeys::Language);
+  if (!chosen.empty()) Kestrel::Distribution::LocalizationLanguageCode::SetDeviceLanguage(chosen);
+}
+
 void GameApp::createWorld() {
   // The game keeps its level progress, service records and hub events in statics: a second run in
   // the same process (a test) must start from them as a fresh program does.
@@ -107,6 +116,7 @@ void GameApp::createWorld() {
   if (options_.headless) world.system<AudioSystem>().open(AudioOutput::None);
   if (!world.system<SaveStore>().open(options_.saveDir))
     log::warn("warning: no save store could be opened in {}; progress will not be kept", options_.saveDir.string());
+  chooseStoredLanguage(world);
   loadDesignerData();
   Brindle::Gameplay::Runtime::bind(world, assets_);
   world.system<Kestrel::Distribution::PylonSdk>().configure(

@@ -70,6 +70,7 @@ class GameApp {
   std::optional<int> prepare();
   bool loadScript();
   void createWorld();
+  void chooseStoredLanguage(World& world);
   void loadDesignerData();
   bool hasLimit() const;
   bool isOver() const;

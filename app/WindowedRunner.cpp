@@ -3,10 +3,13 @@
 #include "app/FramePacing.h"
 #include "app/GameApp.h"
 #include "app/GameRenderer.h"
+#include "core/PlayerPrefsUtils.h"
+#include "core/PrefsKeys.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/gl/GlBackend.h"
 #include "engine/gl/GlDriver.h"
+#include "engine/platform/WindowMode.h"
 #include "engine/render/RenderSystem.h"
 
 #include <SDL.h>
@@ -64,6 +67,29 @@ Key keyOf(SDL_Keycode code) {
   }
 }
 
+// A controller plays as the keyboard does: its south button is space (the finger), its pad the
+// arrows, its back button Escape.
+Key controllerKeyOf(Uint8 button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A:
+      return Key::Space;
+    case SDL_CONTROLLER_BUTTON_BACK:
+      return Key::Escape;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return Key::Left;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return Key::Right;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return Key::Up;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return Key::Down;
+    default:
+      return Key::Unknown;
+  }
+}
+
+float axisValue(Sint16 value) { return std::clamp(static_cast<float>(value) / 32767.0f, -1.0f, 1.0f); }
+
 }  // namespace
 
 WindowedRunner::WindowedRunner(WindowSize size) : size_(size) {}
@@ -114,6 +140,7 @@ void WindowedRunner::run(GameApp& app) {
   const auto start = std::chrono::steady_clock::now();
   world.setRealTimeSource(
       [start] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); });
+  world.system<WindowMode>().attach([this](bool fullscreen) { return setFullscreen(fullscreen); });
   auto frameStart = start;
   auto due = start;
   float delta = 1.0f / static_cast<float>(std::max(1, world.time().targetFrameRate));
@@ -129,6 +156,7 @@ void WindowedRunner::run(GameApp& app) {
     delta = std::chrono::duration<float>(now - frameStart).count();
     frameStart = now;
   }
+  world.system<WindowMode>().detach();
 }
 
 void WindowedRunner::handleEvents(World& world) {
@@ -177,7 +205,7 @@ void WindowedRunner::handleEvent(World& world, const SDL_Event& event) {
       }
       break;
     case SDL_KEYDOWN:
-      if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) toggleFullscreen();
+      if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) toggleFullscreen(world);
       if (Key key = keyOf(event.key.keysym.sym); key != Key::Unknown && !event.key.repeat) input.queueKeyDown(key);
       break;
     case SDL_KEYUP:
@@ -188,10 +216,16 @@ void WindowedRunner::handleEvent(World& world, const SDL_Event& event) {
       SDL_GameControllerOpen(event.cdevice.which);
       break;
     case SDL_CONTROLLERBUTTONDOWN:
-      if (event.cbutton.button == SDL_CONTROLLER_BUTTON_BACK) input.queueKeyDown(Key::Escape);
+      if (Key key = controllerKeyOf(event.cbutton.button); key != Key::Unknown) input.queueKeyDown(key);
       break;
     case SDL_CONTROLLERBUTTONUP:
-      if (event.cbutton.button == SDL_CONTROLLER_BUTTON_BACK) input.queueKeyUp(Key::Escape);
+      if (Key key = controllerKeyOf(event.cbutton.button); key != Key::Unknown) input.queueKeyUp(key);
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+      if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) stick_.x = axisValue(event.caxis.value);
+      // The stick reads down as positive; the game's y is up.
+      if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) stick_.y = -axisValue(event.caxis.value);
+      input.setStick(stick_);
       break;
     default:
       break;
@@ -208,10 +242,17 @@ void WindowedRunner::updateScreenSize(World& world) {
   if (auto* gl = dynamic_cast<GlBackend*>(&world.system<RenderSystem>().backend())) gl->setSurface({0, width, height});
 }
 
-void WindowedRunner::toggleFullscreen() {
-  const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  if (SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-    std::cerr << "warning: cannot toggle fullscreen: " << SDL_GetError() << '\n';
+// F11 changes the same setting as the settings menu's row, and keeps it for the next start.
+void WindowedRunner::toggleFullscreen(World& world) {
+  WindowMode& mode = world.system<WindowMode>();
+  mode.setFullscreen(!mode.fullscreen());
+  Kestrel::Visual::UI::PlayerPrefsUtils::SetBool(Brindle::Data::PrefsKeys::Fullscreen, mode.fullscreen());
+}
+
+bool WindowedRunner::setFullscreen(bool fullscreen) {
+  if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) return true;
+  std::cerr << "warning: cannot change fullscreen: " << SDL_GetError() << '\n';
+  return false;
 }
 
 bool WindowedRunner::vsyncPaces(int framesPerSecond) const {

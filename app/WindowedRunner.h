@@ -3,9 +3,10 @@
 // by the GL renderer. Whatever the window's shape the game sees a 9:16 screen, letterboxed in the
 // middle with black bars; its screen size is that picture's size in drawable pixels (high-DPI
 // aware). Mouse and the first finger on the screen are the game's pointer, keys reach it (Escape
-// is the back button), F11 toggles fullscreen, closing the window quits. Frames are paced to the
-// world's target frame rate: by vsync when the display runs at about that rate, else by sleeping,
-// and each frame is given the real time it took.
+// is the back button), a game controller's stick and buttons reach it as the arrows and space
+// do, F11 toggles fullscreen (the game's fullscreen setting, kept), closing the window quits.
+// Frames are paced to the world's target frame rate: by vsync when the display runs at about that
+// rate, else by sleeping, and each frame is given the real time it took.
 
 #include "app/LaunchOptions.h"
 #include "engine/gl/Letterbox.h"
@@ -44,7 +45,8 @@ class WindowedRunner {
   void handleEvents(World& world);
   void handleEvent(World& world, const SDL_Event& event);
   void updateScreenSize(World& world);
-  void toggleFullscreen();
+  void toggleFullscreen(World& world);
+  bool setFullscreen(bool fullscreen);
   // Window coordinates (origin top-left) to the game's screen pixels (origin bottom-left of the picture).
   Vec2 windowToScreen(float x, float y) const;
   Vec2 touchToScreen(float x, float y) const;
@@ -56,6 +58,7 @@ class WindowedRunner {
   void* context_ = nullptr;
   bool videoStarted_ = false;
   Vec2 drawableSize_{0.0f, 0.0f};
+  Vec2 stick_{0.0f, 0.0f};  // the left stick of the controller last moved
   PixelRect picture_;
   bool vsync_ = false;
   int refreshRate_ = 0;

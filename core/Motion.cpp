@@ -1,5 +1,7 @@
 #include "core/Motion.h"
 
+#include "core/AssistOptions.h"
+
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/tween/TweenSystem.h"
@@ -12,9 +14,12 @@ void Motion::OnEnable() {
   if (scale) scaleIn(shown, sc::Ease::OutCirc);
   if (scaleElastic) scaleIn(shown, sc::Ease::OutElastic);
   if (whoop) {
-    sc::TweenSystem& tweens = world().system<sc::TweenSystem>();
-    tweens.shake(transform(), sc::TransformPart::Rotation, {0.0f, 0.0f, kWhoopDegrees}, time);
-    tweens.shake(transform(), sc::TransformPart::Scale, {0.2f, 0.2f, 1.0f}, time);
+    // With reduced motion the wobble is left out; the object still goes on its time.
+    if (!AssistOptions::ReducedMotion()) {
+      sc::TweenSystem& tweens = world().system<sc::TweenSystem>();
+      tweens.shake(transform(), sc::TransformPart::Rotation, {0.0f, 0.0f, kWhoopDegrees}, time);
+      tweens.shake(transform(), sc::TransformPart::Scale, {0.2f, 0.2f, 1.0f}, time);
+    }
     scaleOut();
   }
   if (fadeImage && image) {

@@ -35,6 +35,13 @@ inline constexpr const char* NbPlacesVisited = "NbPlacesVisitedKey";
 inline constexpr const char* SoundActive = "SoundActive";
 inline constexpr const char* HapticActive = "HapticActive";
 inline constexpr const char* QualityActive = "QualityActive";
+// The settings beyond sound, haptics and quality: the chosen language's code (absent: the
+// device's), the window filling the screen, and the assists.
+inline constexpr const char* Language = "Language";
+inline constexpr const char* Fullscreen = "Fullscreen";
+inline constexpr const char* HoldFreePulling = "HoldFreePulling";
+inline constexpr const char* LeftHanded = "LeftHanded";
+inline constexpr const char* ReducedMotion = "ReducedMotion";
 
 inline constexpr const char* BoughtSkinPrefix = "BOUGHT_SKIN_";
 // Per-asset records are stored under the asset's name followed by this.

@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kMost = std::numeric_limits<int>::max();
 
-enum class Kind { Number, Flag, TargetsMet, CompletionRecord, SpeciesRecord, DateText };
+enum class Kind { Number, Flag, TargetsMet, CompletionRecord, SpeciesRecord, DateText, LanguageCode };
 
 struct Rule {
   std::string_view key;
@@ -54,6 +54,11 @@ constexpr std::array kRules{
     Rule{PrefsKeys::SoundActive, Kind::Flag},
     Rule{PrefsKeys::HapticActive, Kind::Flag},
     Rule{PrefsKeys::QualityActive, Kind::Flag},
+    Rule{PrefsKeys::Language, Kind::LanguageCode},
+    Rule{PrefsKeys::Fullscreen, Kind::Flag},
+    Rule{PrefsKeys::HoldFreePulling, Kind::Flag},
+    Rule{PrefsKeys::LeftHanded, Kind::Flag},
+    Rule{PrefsKeys::ReducedMotion, Kind::Flag},
     Rule{PrefsKeys::LevelFishUnlockedStatus, Kind::TargetsMet},
     Rule{PrefsKeys::CurrentStageCompletionData, Kind::CompletionRecord},
     Rule{PrefsKeys::NextFeedTime, Kind::DateText},
@@ -61,6 +66,19 @@ constexpr std::array kRules{
 
 bool allDigits(std::string_view text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+// Letters with at most one dash between them, as the translation table's columns are named.
+bool isLanguageCode(const nlohmann::ordered_json& value) {
+  if (!value.is_string()) return false;
+  const std::string& text = value.get_ref<const std::string&>();
+  const std::size_t dash = text.find('-');
+  const auto letters = [](std::string_view part) {
+    return !part.empty() && part.size() <= 3 &&
+           std::all_of(part.begin(), part.end(), [](unsigned char c) { return std::isalpha(c); });
+  };
+  if (dash == std::string::npos) return letters(text);
+  return letters(std::string_view(text).substr(0, dash)) && letters(std::string_view(text).substr(dash + 1));
 }
 
 // The rule of a key, or nullopt for a key the game never writes.
@@ -125,6 +143,8 @@ std::string SaveRules::problemWith(std::string_view key, const nlohmann::ordered
     case Kind::DateText:
       if (value.is_string() && DateTimeText::Parse(value.get<std::string>())) return {};
       return "expected a date like \"12/23/2026 10:00:00\"";
+    case Kind::LanguageCode:
+      return isLanguageCode(value) ? std::string() : "expected a language code like \"JA\" or \"ZH-TW\"";
   }
   return {};
 }

@@ -1,5 +1,6 @@
 #include "fisherman/PlayerController.h"
 
+#include "core/AssistOptions.h"
 #include "core/GameController.h"
 #include "core/PrefsKeys.h"
 #include "core/RemoteConfigLoader.h"
@@ -122,14 +123,34 @@ void PlayerController::OnDestroySpecific() {
 
 void PlayerController::OnUpdate() {
   NetTransformController* net = currentNet.get();
-  if (!net || !GameController::IsDuringGameplay() || isBlockedInput) return;
+  if (!net || !GameController::IsDuringGameplay() || isBlockedInput) {
+    padAim_ = PadAim();  // a finger held over a pause is not held after it
+    return;
+  }
   applyWalkingSetUp();
   sc::Input& input = world().input();
-  if (input.pointerPressed()) handlePress(input.pointerPosition());
-  if (input.pointerHeld()) handleHeld(input.pointerPosition());
-  if (input.pointerReleased()) handleRelease();
+  const bool touched = input.pointerPressed() || input.pointerHeld() || input.pointerReleased();
+  if (touched && !padAim_.fingerDown()) {
+    if (input.pointerPressed()) handlePress(input.pointerPosition());
+    if (input.pointerHeld()) handleHeld(input.pointerPosition());
+    if (input.pointerReleased()) handleRelease();
+  } else if (!isMoving) {
+    followPad(input);
+  }
   if (FishFlock::FlockPredator* predator = flockPredator.get(); predator && currentNet)
     predator->transform().setPosition(currentNet->transform().position());
+}
+
+// The stick or the arrows, and the button or space, stand in for the finger; the walking variants
+// keep the finger for their joystick.
+void PlayerController::followPad(const sc::Input& input) {
+  const NetTransformController& net = *currentNet;
+  const PadAim::Controls controls{input.aimStick(), input.fingerButtonPressed(), input.fingerButtonHeld()};
+  const PadAim::Finger finger =
+      padAim_.follow(controls, !net.IsThrowed() && !net.IsInWater(), world().time().deltaTime, input.screenSize());
+  if (finger.pressed) handlePress(finger.position);
+  if (finger.held) handleHeld(finger.position);
+  if (finger.released) handleRelease();
 }
 
 void PlayerController::handlePress(sc::Vec2 pointer) {
@@ -137,7 +158,8 @@ void PlayerController::handlePress(sc::Vec2 pointer) {
   if (isMoving) {
     startWalkDrag(pointer);
   } else if (net.IsInWater()) {
-    startPulling();
+    // With hold-free pulling a tap already pulls the net all the way: another one changes nothing.
+    if (!net.IsPulling()) startPulling();
   } else if (!net.IsThrowed()) {
     startClickPosition = pointer;
     aim_.begin(inputOffset, world().time().time);
@@ -174,7 +196,7 @@ void PlayerController::handleRelease() {
   if (isMoving) {
     endWalkDrag();
   } else if (net.IsInWater()) {
-    stopPulling();
+    if (!AssistOptions::HoldFreePulling()) stopPulling();
   } else if (aimInProgress() && aim_.heldFor(world().time().time, minAimTimeToThrow)) {
     const sc::Vec3 difference = (circle ? circle->transform().localScale() : full) - full;
     if (glm::dot(difference, difference) < kCircleScaleTolerance)

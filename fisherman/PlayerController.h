@@ -22,6 +22,7 @@
 #include "engine/math/Types.h"
 #include "engine/tween/TweenHandle.h"
 #include "fisherman/AimDrag.h"
+#include "fisherman/PadAim.h"
 #include "fisherman/AimView.h"
 #include "fisherman/CatchBook.h"
 #include "fisherman/CatchReport.h"
@@ -38,6 +39,7 @@
 namespace sc {
 class Animator;
 class GameObject;
+class Input;
 class MeshRenderer;
 class ParticleEffect;
 class RigidBody;
@@ -231,6 +233,7 @@ class PlayerController : public Kestrel::Pattern::SingletonMB<PlayerController> 
   // The aim drawn back until the net would land inside the aim view (see AimView).
   sc::Vec2 keepLandingInView(sc::Vec2 horizontal);
   void throwNet();
+  void followPad(const sc::Input& input);
   void startPulling();
   void stopPulling();
   bool aimInProgress() const { return startClickPosition != sc::Vec2(0.0f); }
@@ -260,6 +263,7 @@ class PlayerController : public Kestrel::Pattern::SingletonMB<PlayerController> 
   sc::Transform* characterTransform() const;
 
   AimDrag aim_;
+  PadAim padAim_;
   WalkDrag walk_;
   EnergyMeter energy_{initialPlayerData};
   CatchBook catchBook_;

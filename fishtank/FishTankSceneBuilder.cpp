@@ -1,6 +1,7 @@
 #include "fishtank/FishTankSceneBuilder.h"
 
 #include "core/LayersUtility.h"
+#include "core/LightQualitySetup.h"
 #include "engine/art/ArtLibrary.h"
 #include "engine/art/MeshBuilder.h"
 #include "engine/art/Palette.h"
@@ -148,6 +149,7 @@ void addCameraAndLight(sc::World& world) {
   cameraObject.addComponent<WaterColorCameraApplier>();
 
   sc::GameObject& sun = world.createObject("Light");
+  sun.addComponent<Brindle::Gameplay::LightQualitySetup>();
   sun.transform().setRotation(sc::rotationFromEuler({60.0f, -20.0f, 0.0f}));
   sc::Light& light = sun.addComponent<sc::Light>();
   light.setIntensity(1.15f);

@@ -1,5 +1,6 @@
 #include "goals/TargetsAmountController.h"
 
+#include "core/AssistOptions.h"
 #include "core/GameController.h"
 #include "core/RemoteConfigLoader.h"
 #include "engine/core/GameObject.h"
@@ -308,7 +309,7 @@ sc::Routine TargetsAmountController::playRareMoment(sc::Ref<sc::GameObject> icon
                            showCelebrationLayer(LocKeys::SuperRare, false);
                          });
   if (!grown) co_return;
-  co_await tweens.delay(*this, rareFishDelay);
+  co_await tweens.delay(*this, Gameplay::AssistOptions::CelebrationSeconds(rareFishDelay));
   sc::GameObject* shown = iconRef.get();
   sc::Transform* onto = cellIconRef.get();
   if (!shown || !onto) co_return;
@@ -446,10 +447,12 @@ sc::Routine TargetsAmountController::celebrateTargetComplete(sc::Ref<sc::GameObj
                          .onStart(*this, [this] { showCelebrationLayer(LocKeys::TargetComplete, true); });
   if (!grown || !imageRef) co_return;
   sc::Transform& shown = imageRef->transform();
-  tweens.punch(shown, sc::TransformPart::Scale, shown.localScale() / 4.0f, kCelebrationPunchSeconds,
-               kCelebrationPunchVibrato, kPunchElasticity)
-      .setUnscaledTime();
-  co_await tweens.delay(*this, kCelebrationHold).setUnscaledTime();
+  // Reduced motion: the cell does not bounce, and the game goes on sooner.
+  if (!Gameplay::AssistOptions::ReducedMotion())
+    tweens.punch(shown, sc::TransformPart::Scale, shown.localScale() / 4.0f, kCelebrationPunchSeconds,
+                 kCelebrationPunchVibrato, kPunchElasticity)
+        .setUnscaledTime();
+  co_await tweens.delay(*this, Gameplay::AssistOptions::CelebrationSeconds(kCelebrationHold)).setUnscaledTime();
   if (!imageRef) co_return;
   finishTargetComplete();
   hideCelebrationLayer(true);

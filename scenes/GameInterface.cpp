@@ -26,6 +26,7 @@
 #include "ui/screens/GameHeaderBuilder.h"
 #include "ui/screens/PlayingOverlayBuilder.h"
 #include "ui/screens/UIController.h"
+#include "ui/settings/SettingsPopupBuilder.h"
 #include "ui/skins/SkinScreensBuilder.h"
 #include "ui/widgets/MainHeader.h"
 #include "ui/widgets/MainHeaderHub.h"
@@ -131,6 +132,7 @@ GameInterfaceParts buildGameInterface(sc::World& world, const Data::SkinsDataScr
   // Over every popup: an advertisement covers whatever asked for it.
   UI::buildAdOverlay(world, layers.popups);
   screens._maskAnimator = buildReplayMask(world, layers.popups);
+  screens._settingsButton = Kestrel::Visual::UI::buildSettingsButton(world, layers.header, layers.popups);
   for (sc::RectTransform* layer : {&layers.overlay, &layers.screens, &layers.header, &layers.footer, &layers.popups})
     UI::RightToLeftLayout::Apply(*layer);
 

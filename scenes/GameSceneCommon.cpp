@@ -1,6 +1,7 @@
 #include "core/ColorSchemesScriptableObject.h"
 #include "core/ColorsController.h"
 #include "core/GameController.h"
+#include "core/LightQualitySetup.h"
 #include "core/LevelsScriptableObject.h"
 #include "core/Runtime.h"
 #include "core/SceneLoad.h"
@@ -57,6 +58,7 @@ sc::ParticleSettings confettiBurst() {
 // Daylight, the beach the fisherman stands on and the sea bed: looks only, nothing collides.
 void addScenery(sc::World& world, float waterLine) {
   sc::GameObject& sun = world.createObject("Sun");
+  sun.addComponent<LightQualitySetup>();
   sun.transform().setRotation(sc::rotationFromEuler({50.0f, -30.0f, 0.0f}));
   sc::Light& light = sun.addComponent<sc::Light>();
   light.setIntensity(1.1f);

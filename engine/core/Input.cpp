@@ -40,6 +40,15 @@ void Input::queuePointerUp() { queue_.push_back({Kind::Up, position_, Key::Unkno
 void Input::queueKeyDown(Key key) { queue_.push_back({Kind::KeyDown, {}, key}); }
 void Input::queueKeyUp(Key key) { queue_.push_back({Kind::KeyUp, {}, key}); }
 
+Vec2 Input::aimStick() const {
+  // A resting stick never reads quite zero.
+  constexpr float kDeadZone = 0.2f;
+  if (glm::length(stick_) > kDeadZone) return glm::length(stick_) > 1.0f ? glm::normalize(stick_) : stick_;
+  const Vec2 keys{(keyHeld(Key::Right) ? 1.0f : 0.0f) - (keyHeld(Key::Left) ? 1.0f : 0.0f),
+                  (keyHeld(Key::Up) ? 1.0f : 0.0f) - (keyHeld(Key::Down) ? 1.0f : 0.0f)};
+  return glm::length(keys) > 1.0f ? glm::normalize(keys) : keys;
+}
+
 void Input::beginFrame() {
   pressedThisFrame_ = false;
   releasedThisFrame_ = false;

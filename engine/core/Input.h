@@ -41,6 +41,16 @@ class Input {
   // The back button of a phone: Escape on a desktop.
   bool backPressed() const { return keyPressed(Key::Escape); }
 
+  // A game controller's left stick as its source reads it, each axis from -1 to 1 (y up).
+  void setStick(Vec2 stick) { stick_ = stick; }
+  // Where the player steers without a finger: the stick outside its dead zone, else the arrow
+  // keys held; at most 1 long.
+  Vec2 aimStick() const;
+  // The button that stands for the finger: space, or the controller's south button (which its
+  // source reports as space).
+  bool fingerButtonPressed() const { return keyPressed(Key::Space); }
+  bool fingerButtonHeld() const { return keyHeld(Key::Space); }
+
   Vec2 screenSize() const { return screenSize_; }
   void setScreenSize(Vec2 size) { screenSize_ = size; }
 
@@ -60,6 +70,7 @@ class Input {
   std::set<Key> keysHeld_;
   std::set<Key> keysPressed_;
   Vec2 screenSize_{540.0f, 960.0f};
+  Vec2 stick_{0.0f, 0.0f};
 };
 
 }  // namespace sc

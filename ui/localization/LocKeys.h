@@ -135,6 +135,14 @@ inline constexpr std::string_view Quality = "quality";
 inline constexpr std::string_view Privacy = "privacy";
 inline constexpr std::string_view Close = "close";
 inline constexpr std::string_view Back = "back";
+inline constexpr std::string_view Language = "language";
+// Each language's own name for itself.
+inline constexpr std::string_view LanguageName = "language_name";
+inline constexpr std::string_view Fullscreen = "fullscreen";
+inline constexpr std::string_view Assist = "assist";
+inline constexpr std::string_view HoldFreePulling = "hold_free_pulling";
+inline constexpr std::string_view LeftHanded = "left_handed";
+inline constexpr std::string_view ReducedMotion = "reduced_motion";
 
 // Species names (the name of each species record).
 inline constexpr std::string_view FishClownfish = "fish_clownfish";
@@ -171,7 +179,8 @@ inline constexpr std::array All = {
     MoreEnergy, NetTooSmall, BiggerNet, LevelUpToUnlock, UnlockAtLevel, Map, BonusLevel, MapSailHint, NewLocation,
     NewFishes, FishCollection, GoFishing, Shop, Equipped, Choose, Equip, GetIt, LoseIt, NewSkin, Locked, FishTank,
     FeedNow, FishHappiness, FishCare, Vegetation, Ground, Minerals, WaterColor, Food, FancyFood, TankFull,
-    TankFullyUpgraded, TankLevel, TankFishCount, TankCapacityHint, ThrowIn, TakeBack, SwimsAtLevel, HoldToPet, Petting, PetInfo, NextMealIn, FishHungry, HappinessInfo, Settings, Sound, Haptics, Quality, Privacy, Close, Back, FishClownfish, FishTuna,
+    TankFullyUpgraded, TankLevel, TankFishCount, TankCapacityHint, ThrowIn, TakeBack, SwimsAtLevel, HoldToPet, Petting, PetInfo, NextMealIn, FishHungry, HappinessInfo, Settings, Sound, Haptics, Quality, Privacy, Close, Back,
+    Language, LanguageName, Fullscreen, Assist, HoldFreePulling, LeftHanded, ReducedMotion, FishClownfish, FishTuna,
     FishSalmon, FishPufferfish, FishSwordfish, FishGoldfish, FishAngelfish, FishCatfish, FishTrout, FishCod,
     FishMackerel, FishHerring, FishSeahorse, FishOctopus, FishSquid, FishJellyfish, FishCrab, FishLobster,
     FishShark, FishStingray, FishTurtle, FishStarfish, FishShrimp, FishEel, RewardNewLocation, RewardNewFish,

@@ -1,5 +1,7 @@
 #include "ui/widgets/RightToLeftLayout.h"
 
+#include "core/AssistOptions.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutMirror.h"
 #include "engine/ui/RectTransform.h"
@@ -26,10 +28,12 @@ bool RightToLeftLayout::IsMirroredAt(const sc::GameObject& element) {
 
 void RightToLeftLayout::OnCreate() {
   listen(Localization::languageChanged, [this] { followLanguage(); });
+  listen(Gameplay::AssistOptions::Changed, [this] { followLanguage(); });
 }
 
+// A left-handed player has the layout the other way round from the language's.
 void RightToLeftLayout::followLanguage() {
-  const bool wanted = Localization::ReadsRightToLeft();
+  const bool wanted = Localization::ReadsRightToLeft() != Gameplay::AssistOptions::LeftHanded();
   if (wanted == mirrored_) return;
   if (sc::RectTransform* layer = gameObject().getComponent<sc::RectTransform>()) sc::mirrorHorizontally(*layer);
   mirrored_ = wanted;

@@ -2,7 +2,8 @@
 // Keeps an interface layout mirrored while the language reads right to left: the header's money
 // counter moves to the right and its restart button to the left, rows of buttons line up from
 // the right, and so on (see sc::mirrorHorizontally). Put on a layer once its panels are built;
-// the game world and what follows it on the screen stay as they are.
+// the game world and what follows it on the screen stay as they are. The left-handed assist
+// mirrors the layout the other way: left to right for a right-to-left language.
 
 #include "engine/core/Behaviour.h"
 

@@ -1,0 +1,31 @@
+#include "ui/settings/PopUpSettings.h"
+
+#include "core/UsefulExtensions.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "ui/settings/ListElement.h"
+#include "ui/settings/SettingsControl.h"
+
+namespace Kestrel::Visual::UI {
+
+void PopUpSettings::OnCreate() {
+  for (SettingsControl* control : gameObject().getComponentsInChildren<SettingsControl>(true))
+    controls_.emplace_back(*control);
+  for (ListElement* row : gameObject().getComponentsInChildren<ListElement>(true)) rows_.emplace_back(*row);
+}
+
+void PopUpSettings::Show() {
+  for (const sc::Ref<SettingsControl>& control : controls_)
+    if (SettingsControl* live = control.get()) live->Refresh();
+  for (const sc::Ref<ListElement>& row : rows_)
+    if (ListElement* live = row.get()) live->UpdateShown();
+  Brindle::Gameplay::UsefulExtensions::Display(m_CanvasGroup.get(), true);
+  shown_ = true;
+}
+
+void PopUpSettings::Hide() {
+  Brindle::Gameplay::UsefulExtensions::Display(m_CanvasGroup.get(), false);
+  shown_ = false;
+}
+
+}  // namespace Kestrel::Visual::UI
