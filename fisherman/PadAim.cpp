@@ -7,8 +7,9 @@ namespace Brindle::Gameplay {
 PadAim::Finger PadAim::follow(const Controls& controls, bool netInHand, float deltaTime, sc::Vec2 screenSize) {
   const bool steered = glm::length(controls.stick) > 0.0f;
   if (!down_) {
-    if (netInHand && (steered || controls.buttonHeld)) return press(true, !steered, screenSize);
-    if (!netInHand && controls.buttonHeld) return press(false, true, screenSize);
+    // A new press of the button, not one still held from the throw, starts an aim or a pull.
+    if (netInHand && (steered || controls.buttonPressed)) return press(true, !steered, screenSize);
+    if (!netInHand && controls.buttonPressed) return press(false, true, screenSize);
     return {};
   }
   if (aiming_) {

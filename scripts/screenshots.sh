@@ -14,8 +14,9 @@
 # Then, in English and Arabic, the fish tank: its first visit, its capacity page, a tank with
 # decorations bought and the water tinted, and petting: the hand over the fish waiting at the glass,
 # then the hearts of a finished pet; feeding: the main screen's tank button calling for food, the
-# food choice of hungry fish, and the happiness bar with two bonuses unlocked. Last, in English,
-# German and Arabic, the changing room. Everything is rendered offscreen at 540x960 (under a
+# food choice of hungry fish, and the happiness bar with two bonuses unlocked. Then, in English,
+# German and Arabic, the changing room. Last, the settings popup in English, Arabic and Japanese.
+# Everything is rendered offscreen at 540x960 (under a
 # virtual display when there is none) from headless runs, which repeat frame for frame, so the
 # frames below always show the same moment.
 # SHOALCAST_JOBS sets how many compilers run at once (default: every core).
@@ -253,4 +254,12 @@ for language in "${languages[@]}"; do
   seed Level_UI_No=13 BOUGHT_SKIN_1=1 SKIN_INDEX=1 "$dir"
   "$game" --headless --seconds 5 --language "$language" --save-dir "$dir" --services "$services" --script "$shop_script" \
     --screenshot "docs/screenshots/changing-room-$language.png" --screenshot-frame 240 >/dev/null
+done
+
+# The settings popup, opened on level 1, in English, Arabic (mirrored, right to left) and Japanese.
+settings_script="$save_dir/settings-script.jsonl"
+echo '{"t":1.0,"tap":"SettingsButton"}' >"$settings_script"
+for language in en ar ja; do
+  "$game" --headless --seconds 2 --language "$language" --save-dir "$save_dir/settings-$language" \
+    --script "$settings_script" --screenshot "docs/screenshots/settings-$language.png" --screenshot-frame 110 >/dev/null
 done

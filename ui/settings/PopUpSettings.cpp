@@ -3,12 +3,17 @@
 #include "core/UsefulExtensions.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "fisherman/InputController.h"
 #include "ui/settings/ListElement.h"
 #include "ui/settings/SettingsControl.h"
 
 namespace Kestrel::Visual::UI {
 
 void PopUpSettings::OnCreate() {
+  // The back button closes it as the cross does.
+  listen(Brindle::Gameplay::InputController::BackButtonPressed, [this] {
+    if (shown_) Hide();
+  });
   for (SettingsControl* control : gameObject().getComponentsInChildren<SettingsControl>(true))
     controls_.emplace_back(*control);
   for (ListElement* row : gameObject().getComponentsInChildren<ListElement>(true)) rows_.emplace_back(*row);

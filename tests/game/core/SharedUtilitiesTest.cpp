@@ -2,10 +2,12 @@
 #include "core/GameController.h"
 #include "core/LayersUtility.h"
 #include "core/Motion.h"
+#include "core/Runtime.h"
 #include "core/SingletonMB.h"
 #include "core/UsefulExtensions.h"
 #include "core/showHandCursor.h"
 #include "engine/core/Log.h"
+#include "engine/math/Rotation.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
@@ -169,6 +171,32 @@ TEST_F(SharedUtilitiesTest, MotionPopsInAndFadesFromTheMomentOfEnabling) {
 
   badge.setActive(false);
   EXPECT_EQ(badge.transform().localScale(), sc::Vec3(1.0f));
+}
+
+// The wobble shakes its object; with reduced motion it stays still and still goes on its time.
+TEST_F(SharedUtilitiesTest, MotionWobblesUnlessMotionIsReduced) {
+  for (const bool reduced : {false, true}) {
+    Runtime::store().setInt("ReducedMotion", reduced ? 1 : 0);
+    sc::GameObject& badge = world.createObject("Wobbling");
+    badge.setActive(false);
+    Motion& motion = badge.addComponent<Motion>();
+    motion.whoop = true;
+    motion.time = 0.5f;
+    motion.outDelay = 2.0f;
+    badge.setActive(true);
+    float turned = 0.0f;
+    for (int frame = 0; frame < 20; ++frame) {
+      runFrames(1);
+      turned = std::max(turned, std::abs(sc::eulerFromRotation(badge.transform().localRotation()).z));
+    }
+    if (reduced)
+      EXPECT_EQ(turned, 0.0f);
+    else
+      EXPECT_GT(turned, 1.0f);
+    runFrames(200);
+    EXPECT_NEAR(badge.transform().localScale().x, 0.0f, 1e-3f) << "scaled out after outDelay, reduced " << reduced;
+    world.destroy(badge);
+  }
 }
 
 TEST_F(SharedUtilitiesTest, HandCursorFollowsThePointerAndShowsWhileHeld) {
