@@ -84,10 +84,10 @@ class StartupScenarioTest : public sc::test::FreshStaticState {
 
 TEST_F(StartupScenarioTest, FreshStartLoadsTheScenesInOrderAndStartsLevelOne) {
   const RunOutcome run = play();
-  // Haptics are stored as off on a fresh install, until the player turns them on.
+  // Haptics and high quality are stored as off on a fresh install, until the player turns them on.
   EXPECT_EQ(run.prefs, nlohmann::json::parse(R"({"ColorIndex": 0,
       "CurrentStageCompletionData": "{\"stageLevelsCompletionData\":[{\"levelId\":1,\"isCompleted\":false,\"fishUnlockedStatus\":[]}]}",
-      "HapticActive": 0, "LastPlayedLevel": 1, "Level_UI_No": 1, "Money_Amount": 0})"));
+      "HapticActive": 0, "LastPlayedLevel": 1, "Level_UI_No": 1, "Money_Amount": 0, "QualityActive": 0})"));
   const int loader = run.lineOf("Scene loaded: Loader");
   const int global = run.lineOf("Scene loaded: GlobalGameObjectInit");
   const int levelIndex = run.lineOf("level index = 0");
