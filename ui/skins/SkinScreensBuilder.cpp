@@ -105,9 +105,12 @@ SkinUnlockPopupController& addPopup(sc::World& world, sc::RectTransform& popups)
   titleText.setColor(Palette::kGold);
   translate(titleText, LocKeys::NewSkin);
 
-  sc::RectTransform& frame = addPlaced(card, "IconFrame", {{0.5f, 0.5f}, {0.0f, 80.0f}, {460.0f, 460.0f}});
+  sc::RectTransform& frame = addPlaced(card, "IconFrame", {{0.5f, 0.5f}, {0.0f, 130.0f}, {420.0f, 420.0f}});
   addRoundedPanel(frame, kIconBack, 80.0f, 6.0f).setRaycastTarget(false);
   controller.skinIconImage = addIcon(frame);
+  sc::RectTransform& name = addPlaced(card, "SkinName", {{0.5f, 0.5f}, {0.0f, -135.0f}, {700.0f, 80.0f}});
+  controller.skinNameText = fitOnOneLine(addLabel(name, "Text", 56, sc::UiAlignment::Center));
+  controller.skinNameText->setRaycastTarget(false);
 
   sc::Button& getIt = addKitButton(card, "SkinGetItButton", "ButtonGreen", {{0.5f, 0.0f}, {0.0f, 210.0f}, {560.0f, 140.0f}}, 58);
   translate(fitOnOneLine(labelOf(getIt)), LocKeys::GetIt);

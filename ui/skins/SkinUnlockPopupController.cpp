@@ -7,7 +7,9 @@
 #include "engine/core/StaticState.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "services/PylonHandler.h"
+#include "ui/localization/Localization.h"
 #include "ui/skins/SkinUnlockProgressPanelController.h"
 #include "ui/widgets/ScreenEvents.h"
 
@@ -28,13 +30,15 @@ bool SkinUnlockPopupController::IsShown() const {
 
 void SkinUnlockPopupController::ListenSkinUnlocked(int skinIndex) {
   lastUnlockedSkinIndex = skinIndex;
-  if (const Data::SkinData* skin = skinsData.At(skinIndex))
+  if (const Data::SkinData* skin = skinsData.At(skinIndex)) {
     if (sc::Image* icon = skinIconImage.get()) {
       sc::UiSprite sprite;
       sprite.name = skin->IconFull;
       sprite.size = {256.0f, 256.0f};
       icon->setSprite(sprite);
     }
+    if (sc::Text* name = skinNameText.get()) name->setText(Kestrel::Distribution::Localization::GetTranslation(skin->Name));
+  }
   setShown(true);
 }
 

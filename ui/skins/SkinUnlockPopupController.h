@@ -1,5 +1,5 @@
 #pragma once
-// The popup that offers a skin the moment its level is reached: get it with a rewarded video
+// The popup that offers a skin (its picture and name) the moment its level is reached: get it with a rewarded video
 // ("Unlock skin on main scene"), which claims and equips it (OnSkinBought), or pass (OnSkinLost).
 // A video that fails also raises OnSkinLost, and the popup stays for another try. Without the shop
 // it never opens.
@@ -14,6 +14,7 @@ namespace sc {
 class Button;
 class GameObject;
 class Image;
+class Text;
 }  // namespace sc
 
 namespace Brindle::UI {
@@ -27,6 +28,7 @@ class SkinUnlockPopupController : public sc::Behaviour {
   // --- scene layout ---
   sc::Ref<sc::GameObject> popup;  // what shows and hides
   sc::Ref<sc::Image> skinIconImage;
+  sc::Ref<sc::Text> skinNameText;
   sc::Ref<sc::Button> getItButton;
   sc::Ref<sc::Button> loseItButton;
   Data::SkinsDataScriptableObject skinsData;
