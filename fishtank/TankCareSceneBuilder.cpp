@@ -25,6 +25,7 @@
 #include "ui/localization/Translator.h"
 #include "ui/widgets/ScreenWidgets.h"
 
+#include <algorithm>
 #include <string>
 
 namespace Kestrel::FishTank {

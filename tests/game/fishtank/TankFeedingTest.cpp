@@ -214,6 +214,11 @@ TEST_F(TankFeeding, WithHappinessOffTheBarAndItsPageStayAway) {
   const FishTankPopup* popup = FishTankPopup::Instance();
   EXPECT_TRUE(popup->IsShown());
   EXPECT_TRUE(dynamic_cast<FTPC_Info*>(popup->m_PopupContent.get()));
+  EXPECT_EQ(popup->m_PopUpTitle->text(), "Fish Happiness");
+  ASSERT_TRUE(tap("TankPopupCloseButton"));
+  EXPECT_FALSE(popup->IsShown());
+  ASSERT_TRUE(tap("InfoCircle"));
+  EXPECT_TRUE(dynamic_cast<FTPC_Info*>(popup->m_PopupContent.get()));
 }
 
 }  // namespace tank_feeding_test
