@@ -78,10 +78,19 @@ sc::Button& addFoodCard(sc::RectTransform& panel, const FoodCard& card, const ch
   addRoundedPanel(root, Palette::kPanel, 36.0f, 4.0f, card.glyphColor).setRaycastTarget(false);
   sc::RectTransform& icon = addPlaced(root, "Icon", {{0.5f, 1.0f}, {0.0f, -130.0f}, {200.0f, 200.0f}});
   addRoundedPanel(icon, {1.0f, 1.0f, 1.0f, 0.12f}, 100.0f).setRaycastTarget(false);
-  sc::Text& glyph = addLabel(icon, "Glyph", 150, sc::UiAlignment::Center);
-  glyph.setText(card.glyph);
-  glyph.setColor(card.glyphColor);
-  glyph.setRaycastTarget(false);
+  if (card.glyph) {
+    sc::Text& glyph = addLabel(icon, "Glyph", 150, sc::UiAlignment::Center);
+    glyph.setText(card.glyph);
+    glyph.setColor(card.glyphColor);
+    glyph.setRaycastTarget(false);
+  } else {
+    // A handful of pellets.
+    for (const sc::Vec2 at : {sc::Vec2{-36.0f, 22.0f}, sc::Vec2{30.0f, 30.0f}, sc::Vec2{0.0f, -6.0f},
+                              sc::Vec2{-30.0f, -40.0f}, sc::Vec2{38.0f, -34.0f}}) {
+      sc::RectTransform& pellet = addPlaced(icon, "Pellet", {{0.5f, 0.5f}, at, {38.0f, 38.0f}});
+      addRoundedPanel(pellet, card.glyphColor, 19.0f).setRaycastTarget(false);
+    }
+  }
   sc::RectTransform& title = addPlaced(root, "Title", {{0.5f, 1.0f}, {0.0f, -290.0f}, {360.0f, 80.0f}});
   sc::Text& titleText = Brindle::UI::fitOnOneLine(addLabel(title, "Text", 50, sc::UiAlignment::Center));
   titleText.setColor(Palette::kGold);
@@ -113,7 +122,7 @@ void registerFeedingContent(sc::World& world, const Brindle::UI::FeedingDataScri
     const HappinessController* happiness = HappinessController::Instance();
     const int foodGain = happiness ? happiness->m_HappinessPerFood : 20;
     const int fancyGain = happiness ? happiness->m_HappinessPerSuperFood : 100;
-    sc::Button& food = addFoodCard(panelArea, {"DefaultFood", -215.0f, "\u2234", kPellet, LocKeys::Food, foodGain},
+    sc::Button& food = addFoodCard(panelArea, {"DefaultFood", -215.0f, nullptr, kPellet, LocKeys::Food, foodGain},
                                    "DefaultFeedButton", "ButtonGreen");
     panel.defaultFeedButton = food;
     panel.defaultFeedPriceText = labelOf(food);
