@@ -36,12 +36,16 @@ void HappinessUIController::CreateMarkers() {
   sc::RectTransform* container = m_MarkersContainer.get();
   if (!manager || !container || !m_BarStates.empty()) return;
   const float count = static_cast<float>(manager->Bonuses().size());
+  // A bar mirrored for a right-to-left language fills from its right end: so do the markers.
+  const sc::Slider* slider = m_Slider.get();
+  const bool fromRight = slider && slider->direction() == sc::SliderDirection::RightToLeft;
   for (std::size_t i = 0; i < manager->Bonuses().size(); ++i) {
     sc::GameObject* made = world().instantiate(m_BarStatePrefab, &container->transform());
     HappinessBarState* marker = made ? made->getComponent<HappinessBarState>() : nullptr;
     if (!marker) continue;
     if (sc::RectTransform* rect = made->getComponent<sc::RectTransform>()) {
-      const float at = static_cast<float>(i) / count;
+      const float share = static_cast<float>(i) / count;
+      const float at = fromRight ? 1.0f - share : share;
       rect->setAnchors({at, 0.5f}, {at, 0.5f});
       rect->setAnchoredPosition({0.0f, 0.0f});
     }
