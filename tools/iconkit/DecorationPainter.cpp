@@ -17,10 +17,6 @@ const Color kGloss(1.0f, 1.0f, 1.0f, 0.35f);
 const Color kLeaf = hexColor(0x3E9B4F);
 const Color kGold = palette::kCoin;
 
-Paint vertical(Color top, float topY, Color bottom, float bottomY) {
-  return Paint::linear(top, {0.0f, topY}, bottom, {0.0f, bottomY});
-}
-
 // A mound of sand along the bottom that the pieces stand on.
 void sandBed(Sticker& s) {
   s.add(shape::ellipse({64.0f, 108.0f}, {52.0f, 12.0f}), vertical(palette::kSand, 96.0f, palette::kWetSand, 120.0f));

@@ -17,14 +17,6 @@ namespace {
 constexpr Vec2 kCentre{64.0f, 64.0f};
 const Color kGloss(1.0f, 1.0f, 1.0f, 0.35f);
 
-Paint vertical(Color top, float topY, Color bottom, float bottomY) {
-  return Paint::linear(top, {0.0f, topY}, bottom, {0.0f, bottomY});
-}
-
-Paint horizontal(Color left, float leftX, Color right, float rightX) {
-  return Paint::linear(left, {leftX, 0.0f}, right, {rightX, 0.0f});
-}
-
 // A lightning bolt about `size` tall centred on centre.
 DistanceField bolt(Vec2 centre, float size) {
   const float s = size;

@@ -18,10 +18,6 @@ namespace {
 
 const Color kGloss(1.0f, 1.0f, 1.0f, 0.3f);
 
-Paint vertical(Color top, float topY, Color bottom, float bottomY) {
-  return Paint::linear(top, {0.0f, topY}, bottom, {0.0f, bottomY});
-}
-
 SkinSprite button(std::string name, Color color) {
   Sticker s(192, 96, 1.0f, 4.0f);
   s.add(shape::roundedBox({96.0f, 50.0f}, {86.0f, 36.0f}, 26.0f), Paint::solid(darker(color, 0.3f)));

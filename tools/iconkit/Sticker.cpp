@@ -7,6 +7,14 @@ namespace iconkit {
 
 using namespace sc::art;
 
+Paint vertical(sc::Color top, float topY, sc::Color bottom, float bottomY) {
+  return Paint::linear(top, {0.0f, topY}, bottom, {0.0f, bottomY});
+}
+
+Paint horizontal(sc::Color left, float leftX, sc::Color right, float rightX) {
+  return Paint::linear(left, {leftX, 0.0f}, right, {rightX, 0.0f});
+}
+
 Sticker::Sticker(int width, int height, float scale, float outlineWidth)
     : width_(width), height_(height), scale_(scale), outlineWidth_(outlineWidth * scale) {}
 

@@ -12,6 +12,10 @@
 
 namespace iconkit {
 
+// The style's gradients: top to bottom and left to right, between two heights or two places across.
+sc::art::Paint vertical(sc::Color top, float topY, sc::Color bottom, float bottomY);
+sc::art::Paint horizontal(sc::Color left, float leftX, sc::Color right, float rightX);
+
 class Sticker {
  public:
   Sticker(int width, int height, float scale = 1.0f, float outlineWidth = 5.0f);
