@@ -63,7 +63,7 @@ class SoundScenarioTest : public sc::test::FreshStaticState {
   std::vector<std::string> play(const std::string& script, std::vector<std::string>& log, bool headless = true) {
     sc::LaunchOptions options;
     options.headless = headless;
-    options.seconds = 16.0;
+    options.seconds = 17.0;
     options.saveDir = (folder.path() / "save").string();
     options.assetsDir = std::filesystem::path(SHOALCAST_SOURCE_DIR) / "assets";
     options.scriptFile = folder.write("script.jsonl", script);
@@ -119,6 +119,17 @@ TEST_F(SoundScenarioTest, AThrowAndCatchPlayTheirSoundsInOrderAndAFreshInstallFe
 constexpr int kDeviceRate = 44100;
 constexpr int kDeviceChannels = 2;
 constexpr int kSearchDecimation = 8;
+
+// The throw and pull of the headless runs, with every step at least 0.4 s of game time after the
+// last: a window's frames follow the wall clock and, on a busy machine, last up to a third of a
+// second each, so no two steps may share a frame (a press and its drag in one frame aim nowhere).
+constexpr const char* kThrowAndPullFrameByFrame = R"({"t":2.0,"down":[270,300]}
+{"t":2.4,"move":[270,500]}
+{"t":2.8,"move":[270,700]}
+{"t":3.2,"up":true}
+{"t":5.6,"down":[270,400]}
+{"t":15.0,"up":true}
+)";
 
 // Sets an environment variable for its lifetime.
 class ScopedEnvironment {
@@ -221,7 +232,7 @@ TEST_F(SoundScenarioTest, AWindowedRunsRecordedOutputHoldsTheThrowTheLandingAndT
   {
     const ScopedEnvironment driver("SDL_AUDIODRIVER", "disk");
     const ScopedEnvironment file("SDL_DISKAUDIOFILE", recording.string());
-    play(scenario::kThrowAndPull, log, false);
+    play(kThrowAndPullFrameByFrame, log, false);
   }
   ASSERT_TRUE(std::filesystem::exists(recording)) << "SDL's disk driver wrote no recording";
   const std::vector<float> speakers = recordingAtSearchRate(recording);
