@@ -19,10 +19,14 @@ struct Slot {
 
 // Puts the element's rectangle at (left, top) below and right of the parent's top-left corner.
 void place(RectTransform& element, float left, float top, Vec2 size) {
-  element.setAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
-  element.setSizeDelta(size);
+  const Vec2 topLeft{0.0f, 1.0f};
   const Vec2 pivot = element.pivot();
-  element.setAnchoredPosition({left + size.x * pivot.x, -top - size.y * (1.0f - pivot.y)});
+  const Vec2 position{left + size.x * pivot.x, -top - size.y * (1.0f - pivot.y)};
+  // A settled row is laid out again every frame: nothing to move.
+  if (element.isPlacedAs(topLeft, topLeft, size, position)) return;
+  element.setAnchors(topLeft, topLeft);
+  element.setSizeDelta(size);
+  element.setAnchoredPosition(position);
 }
 
 }  // namespace

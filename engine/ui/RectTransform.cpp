@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace sc {
@@ -95,8 +96,11 @@ void RectTransform::setPositionFromAnchoredPosition(Vec2 position) const {
 template <typename Change>
 void RectTransform::keepingAnchoredPosition(Change change) {
   const Vec2 kept = anchoredPosition();
+  const SizeInputs before = sizeInputs();
   change();
-  noteLayoutChange();
+  // A layout group sets the same anchors and size every frame: only a real change drops the
+  // cached sizes.
+  if (sizeInputs() != before) noteLayoutChange();
   setPositionFromAnchoredPosition(kept);
 }
 
@@ -152,6 +156,20 @@ void RectTransform::setOffsetMax(Vec2 offset) {
   setPositionFromAnchoredPosition(position);
 }
 
+bool RectTransform::isPlacedAs(Vec2 min, Vec2 max, Vec2 sizeDelta, Vec2 position) const {
+  if (!isFinite(min) || !isFinite(max) || !isFinite(sizeDelta) || !isFinite(position)) return false;
+  if (sizeInputs() != SizeInputs{std::bit_cast<Bits>(min), std::bit_cast<Bits>(max), std::bit_cast<Bits>(sizeDelta)})
+    return false;
+  syncWithParent();
+  // Where setAnchoredPosition would put it, to the bit.
+  return std::bit_cast<Bits>(Vec2(transform().localPosition())) == std::bit_cast<Bits>(syncedAnchorReference_ + position);
+}
+
+RectTransform::SizeInputs RectTransform::sizeInputs() const {
+  return {std::bit_cast<Bits>(anchorMin_), std::bit_cast<Bits>(anchorMax_),
+          std::bit_cast<Bits>(sizeDelta_)};
+}
+
 RectTransform::SizeStamp RectTransform::currentSizeStamp() const {
   return {layoutVersion_, GameObject::hierarchyVersion(), world().input().screenSize()};
 }
@@ -182,9 +200,12 @@ Rect RectTransform::rect() const {
 std::array<Vec3, 4> RectTransform::worldCorners() const {
   syncWithParent();
   const Rect r = rect();
-  const Transform& t = transform();
-  return {t.transformPoint({r.x, r.y, 0.0f}), t.transformPoint({r.x, r.y + r.height, 0.0f}),
-          t.transformPoint({r.x + r.width, r.y + r.height, 0.0f}), t.transformPoint({r.x + r.width, r.y, 0.0f})};
+  std::array<Vec3, 4> corners{Vec3(r.x, r.y, 0.0f), Vec3(r.x, r.y + r.height, 0.0f),
+                              Vec3(r.x + r.width, r.y + r.height, 0.0f), Vec3(r.x + r.width, r.y, 0.0f)};
+  // Transform::transformPoint's steps, one walk up the chain for all four corners.
+  for (const Transform* t = &transform(); t; t = t->parent())
+    for (Vec3& corner : corners) corner = t->localRotation() * (t->localScale() * corner) + t->localPosition();
+  return corners;
 }
 
 namespace {

@@ -73,6 +73,10 @@ class RectTransform final : public Component {
   // The outermost canvas above (or on) this element, or null.
   Canvas* rootCanvas() const;
 
+  // Whether setAnchors(min, max), setSizeDelta(sizeDelta) and setAnchoredPosition(position) would
+  // leave the element exactly as it stands (brought up to date with its parent first).
+  bool isPlacedAs(Vec2 min, Vec2 max, Vec2 sizeDelta, Vec2 position) const;
+
   // Brings the position up to date with the parent's rectangle (called by every query).
   void syncWithParent() const;
 
@@ -104,6 +108,13 @@ class RectTransform final : public Component {
     friend bool operator==(const SizeStamp&, const SizeStamp&) = default;
   };
   SizeStamp currentSizeStamp() const;
+  // The own values a size is made of, compared bit for bit (a size of -0 is not one of +0).
+  using Bits = std::array<std::uint32_t, 2>;
+  struct SizeInputs {
+    Bits anchorMin, anchorMax, sizeDelta;
+    friend bool operator==(const SizeInputs&, const SizeInputs&) = default;
+  };
+  SizeInputs sizeInputs() const;
   static inline std::uint64_t layoutVersion_ = 0;
   // The size last worked out, good while nothing it depends on has changed since.
   mutable SizeStamp sizeStamp_;

@@ -11,6 +11,7 @@
 #include "engine/ui/UiVisual.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace sc {
 
@@ -51,9 +52,11 @@ std::vector<Canvas*> UiEventSystem::canvasesInDrawOrder() const {
 
 namespace {
 
-// Walked for every element every frame: the components are read in place, not gathered.
+// Walked for every element every frame: the components are read in place, not gathered, and an
+// object without any (most of them) answers from its remembered getComponent.
 template <typename T, typename F>
 void forEachLiveComponent(const GameObject& object, F&& f) {
+  if (!object.getComponent<std::remove_const_t<T>>()) return;
   for (const auto& component : object.components())
     if (T* typed = componentCast<T>(component.get()); typed && !component->isDestroyPending()) f(*typed);
 }
