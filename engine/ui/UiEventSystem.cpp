@@ -64,6 +64,9 @@ void forEachLiveComponent(const GameObject& object, F&& f) {
 }  // namespace
 
 bool UiEventSystem::catchesTouches(const GameObject& object) {
+  const UiVisual* first = object.getComponent<UiVisual>();
+  if (!first) return false;
+  if (first->catchesTouches()) return true;
   bool catches = false;
   forEachLiveComponent<const UiVisual>(object,
                                        [&](const UiVisual& visual) { catches = catches || visual.catchesTouches(); });

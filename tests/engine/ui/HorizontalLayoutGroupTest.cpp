@@ -71,5 +71,40 @@ TEST_F(RowLayout, PlacesActiveChildrenByPaddingSpacingAlignmentAndSizeControl) {
   }
 }
 
+// A row laid out once is laid out every frame again: what changes after it settles must still move it.
+TEST_F(RowLayout, ASettledRowFollowsWhatChangesAfterwards) {
+  Canvas& canvas = makeCanvas();
+  RectTransform& row = makeElement(canvas.rectTransform(), "Row", {40, 600, 1000, 200});
+  HorizontalLayoutGroup& group = row.gameObject().addComponent<HorizontalLayoutGroup>();
+  group.setPadding({10, 20, 5, 15});
+  group.setSpacing(10);
+  RectTransform& a = makeElement(row, "A", {0, 0, 100, 50});
+  RectTransform& b = makeElement(row, "B", {0, 0, 200, 80});
+  RectTransform& c = makeElement(row, "C", {0, 0, 150, 60});
+  frame();
+  frame();
+  EXPECT_NEAR(c.canvasRect().x, 370.0f, 1e-2f);
+
+  a.setSizeDelta({130, 50});
+  frame();
+  EXPECT_NEAR(b.canvasRect().x, 190.0f, 1e-2f);
+  EXPECT_NEAR(c.canvasRect().x, 400.0f, 1e-2f);
+
+  c.setAnchoredPosition({0, 0});  // moved by hand: the row puts it back
+  frame();
+  EXPECT_NEAR(c.canvasRect().x, 400.0f, 1e-2f);
+  EXPECT_NEAR(c.canvasRect().y, 735.0f, 1e-2f);
+
+  row.setSizeDelta({1000, 300});  // the row's top edge rises by 100
+  frame();
+  EXPECT_NEAR(a.canvasRect().y, 845.0f, 1e-2f);
+  EXPECT_NEAR(c.canvasRect().y, 835.0f, 1e-2f);
+  // The hit test sees the children where the row put them.
+  a.gameObject().addComponent<Image>();
+  frame();
+  const Rect onScreen = a.screenRect();
+  EXPECT_EQ(events().elementAt(onScreen.center()), &a.gameObject());
+}
+
 }  // namespace
 }  // namespace sc::testing
