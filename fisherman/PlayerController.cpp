@@ -25,6 +25,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "fisherman/IKHandsControl.h"
 #include "fisherman/NetTransformController.h"
+#include "fishtank/RecyclerBonus.h"
 #include "flock/EnergyBarrelController.h"
 #include "flock/FishFlockController.h"
 #include "flock/FlockPredator.h"
@@ -716,9 +717,23 @@ bool PlayerController::startedLevelIsLoaded() const {
 bool PlayerController::levelInPlay() const { return startedLevelIsLoaded() && !levelWon_; }
 
 void PlayerController::CompleteLevel() {
-  if (!startedLevelIsLoaded() || levelCompleted_) return;
+  if (!startedLevelIsLoaded() || levelCompleted_ || recyclerHandIn_.isActive()) return;
   settleBeforeCompletion();
-  GameController::OnLevelComplete.raise();
+  std::vector<sc::Ref<RubbishController>> recycled;
+  if (Kestrel::FishTank::RecyclerBonus* recycler = Kestrel::FishTank::RecyclerBonus::Instance()) {
+    recycled = recycler->GetRubbishCaught();
+    recycler->ClearRubbishCaught();
+  }
+  if (recycled.empty()) {
+    GameController::OnLevelComplete.raise();
+    return;
+  }
+  if (showRecyclerRubbish) showRecyclerRubbish(recycled);
+  sc::Ref<PlayerController> self(this);
+  recyclerHandIn_ = world().system<sc::TweenSystem>().delayedCall(*this, kRecyclerHandInSeconds, [self] {
+    if (PlayerController* player = self.get(); player && player->startedLevelIsLoaded() && !player->levelCompleted_)
+      GameController::OnLevelComplete.raise();
+  });
 }
 
 void PlayerController::ListenLevelCompleted() {

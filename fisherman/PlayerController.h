@@ -56,6 +56,7 @@ namespace Brindle::Gameplay {
 
 class LevelData;
 class NetTransformController;
+class RubbishController;
 
 class PlayerController : public Kestrel::Pattern::SingletonMB<PlayerController> {
  public:
@@ -103,6 +104,10 @@ class PlayerController : public Kestrel::Pattern::SingletonMB<PlayerController> 
   // takes, after which the win check runs. Without a tally the win check follows as soon as the
   // new net is in hand.
   std::function<float(const CatchReport&)> tallyCatch;
+  // Shows the rubbish the tank's recycler collected when a won level completes; the completion
+  // is announced kRecyclerHandInSeconds later.
+  std::function<void(const std::vector<sc::Ref<RubbishController>>&)> showRecyclerRubbish;
+  static constexpr float kRecyclerHandInSeconds = 2.0f;
 
   // World units of aim per pixel of drag; the scene tunes it to its screen.
   float inputSensitivity = 0.1f;
@@ -274,6 +279,7 @@ class PlayerController : public Kestrel::Pattern::SingletonMB<PlayerController> 
   bool levelWon_ = false;
   bool levelCompleted_ = false;
   sc::TweenHandle winCheck_;
+  sc::TweenHandle recyclerHandIn_;
   sc::Ref<NetTransformController> currentNet;
   sc::Connection netPulledConnection_;
   sc::Connection netEnteredWaterConnection_;

@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/RenderSystem.h"
+#include "fishtank/SlowMotionBonus.h"
 #include "flock/FlockKernelReference.h"
 #include "flock/PositionSpan.h"
 #include "flock/FlockKernelSource.h"
@@ -327,8 +328,8 @@ void FishFlockController::PublishSteeringInputs(float dt) {
   settings.rampedNeighbourDistance = _neighbourDistance;
   settings.groupAnchor = groupAnchor_;
   settings.deltaTime = dt;
-  // The tank's slow-motion bonus is not in the game yet; fish swim at their own pace.
-  settings.timeMultiplier = 1.0f;
+  // Read here on the main thread: a worker steps with the factor of the frame that woke it.
+  settings.timeMultiplier = Kestrel::FishTank::SlowMotionBonus::CurrentTimeMultiplier();
   settings.keepSpeedIncreaser = true;
   state_->collisions.assign(collisionData_.begin(),
                             collisionData_.begin() + std::min<std::size_t>(collisionData_.size(),
@@ -359,7 +360,7 @@ void FishFlockController::RunGpuStep(float dt) {
   kernel_->setInt("predatorsCount", predatorsCount_);
   kernel_->setFloat("lookAheadSteps", static_cast<float>(lookAheadSteps));
   kernel_->setFloat("depthOffset", swimmingOffsetDepth);
-  kernel_->setFloat("timeMultiplier", 1.0f);
+  kernel_->setFloat("timeMultiplier", Kestrel::FishTank::SlowMotionBonus::CurrentTimeMultiplier());
   if (!collisionBuffer_) UploadCollisions();
   if (!predatorsBuffer_) UploadPredators();
   if (!usesKernelReference_) {

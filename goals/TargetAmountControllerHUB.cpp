@@ -28,6 +28,10 @@ void TargetAmountControllerHUB::OnStart() {
       TargetAmountControllerHUB* hub = self.get();
       return hub ? hub->Tally(report) : kNoPanelWinCheckDelay;
     };
+    fisherman->showRecyclerRubbish = [self](const std::vector<sc::Ref<Gameplay::RubbishController>>& rubbish) {
+      if (const TargetAmountControllerHUB* hub = self.get())
+        if (TargetsPanel* panel = hub->TargetsAmountController()) panel->VisualizeRubbishCaughtInRecycler(rubbish);
+    };
     tallySet_ = true;
   }
 }
@@ -35,7 +39,10 @@ void TargetAmountControllerHUB::OnStart() {
 // The fisherman settles its catches by itself again.
 void TargetAmountControllerHUB::OnDestroy() {
   if (!tallySet_) return;
-  if (Gameplay::PlayerController* fisherman = Gameplay::PlayerController::Instance()) fisherman->tallyCatch = nullptr;
+  if (Gameplay::PlayerController* fisherman = Gameplay::PlayerController::Instance()) {
+    fisherman->tallyCatch = nullptr;
+    fisherman->showRecyclerRubbish = nullptr;
+  }
 }
 
 void TargetAmountControllerHUB::SetPanelShown(bool shown) {

@@ -21,7 +21,9 @@
 #include "fisherman/InputController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "fisherman/PlayerController.h"
+#include "fishtank/TankBonusesBuilder.h"
 #include "goals/TargetAmountControllerHUB.h"
 #include "ui/widgets/MainHeaderHub.h"
 #include "scenes/GameInterface.h"
@@ -120,6 +122,7 @@ void buildGameSceneCommon(sc::World& world, GameVariant variant) {
   Variants::addInterfaceParts(variant, world,
                               {fisherman, interface.targets, interface.overlay, interface.upgradePanel,
                                restart ? sc::Ref<sc::Transform>(restart->transform()) : sc::Ref<sc::Transform>()});
+  if (sc::RectTransform* overlay = interface.overlay.get()) Kestrel::FishTank::TankBonusesBuilder::Build(world, *overlay);
 
   sc::GameObject& confetti = world.createObject("Confetti");
   confetti.transform().setPosition({0.0f, 2.0f, 4.0f});

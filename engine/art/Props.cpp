@@ -192,4 +192,32 @@ Mesh buildBucketMesh() {
   return b.build("Bucket");
 }
 
+Mesh buildMagnetMesh() {
+  MeshBuilder b;
+  const Color red = hexColor(0xD63A3A);
+  const Color silver = palette::kMetal;
+  for (const float x : {-0.4f, 0.4f}) {
+    b.addBox({0.3f, 0.75f, 0.3f}, red, place({x, -0.2f, 0.0f}));
+    b.addBox({0.32f, 0.25f, 0.32f}, silver, place({x, -0.7f, 0.0f}));
+  }
+  b.addBox({1.1f, 0.3f, 0.3f}, darker(red, 0.1f), place({0.0f, 0.3f, 0.0f}));
+  return b.build("Magnet");
+}
+
+Mesh buildMagnetPostMesh() {
+  MeshBuilder b;
+  b.addCylinder(0.1f, 0.08f, 2.6f, 8, palette::kDarkWood, place({0.0f, 0.0f, 0.0f}));
+  b.addBox({0.12f, 0.12f, 1.0f}, palette::kWood, place({0.0f, 2.5f, 0.45f}));
+  b.addCylinder(0.015f, 0.015f, 0.35f, 4, palette::kRope, place({0.0f, 2.15f, 0.9f}));
+  return b.build("MagnetPost");
+}
+
+Mesh buildPadlockMesh() {
+  MeshBuilder b;
+  b.addBox({0.3f, 0.24f, 0.1f}, palette::kCoin, place({0.0f, 0.0f, 0.0f}));
+  b.addTorus(0.09f, 0.025f, 10, 4, palette::kMetal, place({0.0f, 0.14f, 0.0f}, {90.0f, 0.0f, 0.0f}));
+  b.addBox({0.05f, 0.08f, 0.11f}, palette::kOutline, place({0.0f, -0.02f, 0.0f}));
+  return b.build("Padlock");
+}
+
 }  // namespace sc::art

@@ -26,5 +26,12 @@ Mesh buildBarrelMesh();
 Mesh buildTableMesh(TableKind kind);
 // Open at the top, about 0.5 tall, with a handle.
 Mesh buildBucketMesh();
+// A red horseshoe magnet, poles down and silver-tipped, about 1.1 wide and 1.2 high, centred on
+// its bend; it hangs from the top of its post.
+Mesh buildMagnetMesh();
+// A wooden post standing on y = 0, about 2.6 high, with an arm at the top towards +z.
+Mesh buildMagnetPostMesh();
+// A small gold padlock, about 0.35 high, centred on its body.
+Mesh buildPadlockMesh();
 
 }  // namespace sc::art

@@ -169,6 +169,9 @@ inline constexpr std::string_view FishTurtle = "fish_turtle";
 inline constexpr std::string_view FishStarfish = "fish_starfish";
 inline constexpr std::string_view FishShrimp = "fish_shrimp";
 inline constexpr std::string_view FishEel = "fish_eel";
+inline constexpr std::string_view SlowMotion = "slow_motion";
+inline constexpr std::string_view SlowMotionHint = "slow_motion_hint";
+inline constexpr std::string_view RecyclerHint = "recycler_hint";
 
 inline constexpr std::array All = {
     Max, Level, LevelShort, TargetComplete, SuperRare, Claim, RvReviveCopy, UpgradeToThrowMore, CleanTitle, NextMission,
@@ -184,7 +187,7 @@ inline constexpr std::array All = {
     FishSalmon, FishPufferfish, FishSwordfish, FishGoldfish, FishAngelfish, FishCatfish, FishTrout, FishCod,
     FishMackerel, FishHerring, FishSeahorse, FishOctopus, FishSquid, FishJellyfish, FishCrab, FishLobster,
     FishShark, FishStingray, FishTurtle, FishStarfish, FishShrimp, FishEel, RewardNewLocation, RewardNewFish,
-    FisherProgress, SpeciesSeen, BestPayout, FreeLevel,
+    FisherProgress, SpeciesSeen, BestPayout, FreeLevel, SlowMotion, SlowMotionHint, RecyclerHint,
 };
 
 }  // namespace Kestrel::Distribution::LocKeys
