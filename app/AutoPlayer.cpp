@@ -1,6 +1,7 @@
 #include "app/AutoPlayer.h"
 
 #include "app/ScriptPlayer.h"
+#include "app/SlowMotionLead.h"
 #include "core/GameController.h"
 #include "core/RemoteConfigLoader.h"
 #include "engine/core/GameObject.h"
@@ -333,7 +334,7 @@ void AutoPlayer::beginAim(World& world, PlayerController& fisherman, NetTransfor
   if (!spot) return;
   const CastReach reach = reachOf(world, fisherman, net);
   // The aim takes a moment before the throw: the circle shows after the minimum aim time.
-  const float lead = fisherman.minAimTimeToThrow + fisherman.CurrentThrowDuration();
+  const float lead = fisherman.minAimTimeToThrow + SlowMotionLead::flightLeadNow(fisherman.CurrentThrowDuration());
   chooseCluster(fisherman, CastPlanner(reach), reach, lead);
   pressPoint_ = pointer_ = *spot;
   world.input().queuePointerDown(pointer_);
@@ -348,7 +349,7 @@ void AutoPlayer::steerAim(World& world, PlayerController& fisherman, NetTransfor
   const CastPlanner planner(reach);
   const double inPhase = world.time().unscaledTime - phaseSince_;
   const float aimLeft = std::max(0.0f, fisherman.minAimTimeToThrow - static_cast<float>(inPhase)) + kReleaseSeconds;
-  followCluster(reach, aimLeft + fisherman.CurrentThrowDuration());
+  followCluster(reach, aimLeft + SlowMotionLead::flightLeadNow(fisherman.CurrentThrowDuration()));
   // The circle is put where the net, as it has been landing, comes down on the goal.
   Vec3 aimed = goal_ - Vec3(landingBias_.x, 0.0f, landingBias_.y);
   if (!planner.reachable(aimed)) aimed = goal_;

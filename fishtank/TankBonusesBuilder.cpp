@@ -23,6 +23,7 @@
 #include "fishtank/SlowMotionUI.h"
 #include "ui/localization/LocKeys.h"
 #include "ui/localization/Translator.h"
+#include "ui/widgets/RightToLeftLayout.h"
 #include "ui/widgets/ScreenWidgets.h"
 
 #include <memory>
@@ -116,8 +117,8 @@ void buildSlowMotion(sc::World& world, sc::RectTransform& overlay,
   sc::RectTransform& lock = addPlaced(inactive, "Lock", {{1.0f, 0.0f}, {6.0f, -6.0f}, {64.0f, 64.0f}});
   Brindle::UI::addKitImage(lock, "Lock").setRaycastTarget(false);
 
-  sc::RectTransform& caption = addPlaced(indicator, "Instruction", {{0.0f, 1.0f}, {0.0f, 170.0f}, {720.0f, 150.0f}});
-  caption.setPivot({0.0f, 0.0f});
+  sc::RectTransform& caption = addPlaced(indicator, "Instruction", {{1.0f, 0.5f}, {20.0f, 0.0f}, {720.0f, 150.0f}});
+  caption.setPivot({0.0f, 0.5f});
   addRoundedPanel(caption, Palette::kPanel, 30.0f, 4.0f).setRaycastTarget(false);
   sc::Text& hint = addLabel(caption, "Text", 40, sc::UiAlignment::Center, 18.0f);
   hint.gameObject().addComponent<Kestrel::Distribution::Translator>().key = std::string(LocKeys::SlowMotionHint);
@@ -132,6 +133,8 @@ void buildSlowMotion(sc::World& world, sc::RectTransform& overlay,
   button.m_activeImage = active.gameObject();
   button.m_inactiveImage = inactive.gameObject();
   button.m_activePS = effectObject.addComponent<sc::ParticleEffect>(sparkles(kIce, 40.0f));
+  // Read right to left, the indicator and its hint swap sides; the magnet's hint stays by the magnet.
+  Brindle::UI::RightToLeftLayout::MatchLayer(indicator);
 }
 
 void buildRecycler(sc::World& world, sc::RectTransform& overlay,
@@ -153,7 +156,8 @@ void buildRecycler(sc::World& world, sc::RectTransform& overlay,
   sc::GameObject& sparkleObject = world.createObject("MagnetSparkles", &container.transform());
   sparkleObject.transform().setLocalPosition(kMagnetHang + sc::Vec3(0.0f, -0.6f, 0.0f));
 
-  RecyclerBonus& recycler = container.addComponent<RecyclerBonus>();
+  // Beside the magnet, not on it: the magnet is hidden below the cohort, the bonus goes on listening.
+  RecyclerBonus& recycler = world.createObject("RecyclerBonus").addComponent<RecyclerBonus>();
   recycler.m_data = FindBonus<RecyclerBonusConfigData>(bonuses);
   recycler.m_container = container;
   for (int slot = 0; slot < 2; ++slot) {
@@ -168,7 +172,8 @@ void buildRecycler(sc::World& world, sc::RectTransform& overlay,
   recycler.m_magnetEnabledMaterial = magnetMaterial("Recycler/Enabled", sc::Color::white());
   recycler.m_magnetDisabledMaterial = magnetMaterial("Recycler/Disabled", sc::Color{0.55f, 0.55f, 0.6f, 1.0f});
 
-  sc::RectTransform& caption = addPlaced(overlay, "RecyclerHint", {{1.0f, 0.0f}, {-30.0f, 470.0f}, {620.0f, 150.0f}});
+  // Above the magnet, clear of the slow-motion hint beside its indicator.
+  sc::RectTransform& caption = addPlaced(overlay, "RecyclerHint", {{1.0f, 0.0f}, {-30.0f, 900.0f}, {620.0f, 150.0f}});
   addRoundedPanel(caption, Palette::kPanel, 30.0f, 4.0f).setRaycastTarget(false);
   sc::Text& hint = addLabel(caption, "Text", 40, sc::UiAlignment::Center, 18.0f);
   hint.gameObject().addComponent<Kestrel::Distribution::Translator>().key = std::string(LocKeys::RecyclerHint);
