@@ -94,27 +94,35 @@ void RecyclerBonus::showMagnet() {
   if (sc::GameObject* container = m_container.get()) container->setActive(IsCohortActive());
 }
 
+// The magnet starts up at once and goes to work a moment later, once the level's schools have put
+// their rubbish into the water; with none afloat by then it rests for the level.
 void RecyclerBonus::Activate() {
-  if (IsActive) return;
+  if (IsActive || activating_) return;
   if (!CanBeUsed()) {
     showUnlockTextForAWhile();
     return;
   }
   setAnimationSpeed(1.0f);
   setEffectPlaying(!IsPaused);
-  magnetMaterialChange_.kill();
+  activating_ = true;
+  unlockTextHide_.kill();
   sc::Ref<RecyclerBonus> self(this);
   magnetMaterialChange_ = world().system<sc::TweenSystem>().delayedCall(*this, m_delayBeforeMagnetMaterialChange, [self] {
-    if (RecyclerBonus* recycler = self.get()) recycler->setMagnetMaterial(recycler->m_magnetEnabledMaterial);
+    if (RecyclerBonus* recycler = self.get()) recycler->goToWork();
   });
-  unlockTextHide_.kill();
+}
+
+void RecyclerBonus::goToWork() {
+  activating_ = false;
+  setMagnetMaterial(m_magnetEnabledMaterial);
   setUnlockTextShown(false);
   const sc::Transform* magnet = m_container ? &m_container->transform() : &transform();
   IsActive = FindClosestRubbish(magnet->position()) != nullptr;
 }
 
 void RecyclerBonus::Deactivate() {
-  if (!IsActive) return;
+  if (!IsActive && !activating_) return;
+  activating_ = false;
   magnetMaterialChange_.kill();
   setMagnetMaterial(m_magnetDisabledMaterial);
   setAnimationSpeed(0.0f);

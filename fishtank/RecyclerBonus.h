@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Types.h"
 #include "engine/tween/TweenHandle.h"
-#include "fishtank/FishTankBonusConfigData.h"
+#include "fishtank/RecyclerBonusConfigData.h"
 
 #include <memory>
 #include <vector>
@@ -80,6 +80,7 @@ class RecyclerBonus : public Kestrel::Pattern::SingletonMB<RecyclerBonus> {
 
  private:
   Rubbish* FindClosestRubbish(sc::Vec3 point) const;
+  void goToWork();
   void fillSlot(const sc::Ref<sc::Transform>& slot, sc::Ref<Rubbish>& held);
   void showMagnet();
   void setAnimationSpeed(float speed);
@@ -89,6 +90,7 @@ class RecyclerBonus : public Kestrel::Pattern::SingletonMB<RecyclerBonus> {
   void setUnlockTextShown(bool shown);
 
   bool effectPlaying_ = true;  // until the start stops it
+  bool activating_ = false;    // started up, not yet at work
   std::vector<sc::ScopedConnection> connections_;
   sc::TweenHandle magnetMaterialChange_;
   sc::TweenHandle unlockTextHide_;

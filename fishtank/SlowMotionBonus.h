@@ -7,7 +7,7 @@
 
 #include "core/SingletonMB.h"
 #include "engine/core/Connection.h"
-#include "fishtank/FishTankBonusConfigData.h"
+#include "fishtank/SlowMotionBonusConfigData.h"
 
 #include <memory>
 #include <vector>

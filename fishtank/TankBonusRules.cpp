@@ -3,6 +3,7 @@
 #include "core/GameController.h"
 #include "core/RemoteConfigLoader.h"
 #include "fishtank/FishTankBonusConfigData.h"
+#include "fishtank/HappyBonusManager.h"
 
 namespace Kestrel::FishTank {
 
@@ -13,8 +14,8 @@ bool TankBonusRules::IsCohortActive() {
 
 bool TankBonusRules::IsUnlocked(const FishTankBonusConfigData* bonus) {
   if (!bonus) return false;
-  // The tank's happiness is not in the game yet: no bonus is unlocked.
-  return false;
+  const HappyBonusManager* manager = HappyBonusManager::Instance();
+  return manager && manager->IsBonusUnlocked(*bonus);
 }
 
 }  // namespace Kestrel::FishTank

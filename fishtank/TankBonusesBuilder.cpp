@@ -1,6 +1,5 @@
 #include "fishtank/TankBonusesBuilder.h"
 
-#include "core/Runtime.h"
 #include "engine/art/ArtLibrary.h"
 #include "engine/art/Props.h"
 #include "engine/core/GameObject.h"
@@ -15,7 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "fisherman/FishermanRig.h"
-#include "fishtank/FishTankBonusConfigData.h"
+#include "fishtank/HappyBonusManager.h"
 #include "fishtank/MagnetMotion.h"
 #include "fishtank/RecyclerBonus.h"
 #include "fishtank/SlowMotionBonus.h"
@@ -47,10 +46,6 @@ constexpr sc::Color kDimmed{0.42f, 0.46f, 0.55f, 1.0f};
 constexpr sc::Vec3 kMagnetHang{0.0f, 1.7f, 0.9f};  // under the post's arm
 constexpr sc::Vec3 kSlotOffsets[] = {{-0.6f, 0.0f, 1.6f}, {0.6f, 0.0f, 1.6f}};
 
-std::vector<std::shared_ptr<FishTankBonusConfigData>> loadBonuses() {
-  std::vector<sc::AssetProblem> problems;
-  return FishTankBonusConfigData::LoadList(Brindle::Gameplay::Runtime::assets(), problems);
-}
 
 sc::ParticleSettings sparkles(sc::Color colour, float rate) {
   sc::ParticleSettings settings;
@@ -85,10 +80,9 @@ sc::Animator& addAnimated(sc::GameObject& object, sc::AnimatorController control
   return animator;
 }
 
-void buildSlowMotion(sc::World& world, sc::RectTransform& overlay,
-                     const std::vector<std::shared_ptr<FishTankBonusConfigData>>& bonuses) {
+void buildSlowMotion(sc::World& world, sc::RectTransform& overlay, const HappyBonusManager* bonuses) {
   world.createObject("SlowMotionBonus").addComponent<SlowMotionBonus>().m_data =
-      FindBonus<SlowMotionBonusConfigData>(bonuses);
+      bonuses ? bonuses->FindBonus<SlowMotionBonusConfigData>() : nullptr;
 
   // The tint goes under everything else of the level's interface.
   sc::RectTransform& tint = addStretched(overlay, "SlowMotionUI");
@@ -137,8 +131,7 @@ void buildSlowMotion(sc::World& world, sc::RectTransform& overlay,
   Brindle::UI::RightToLeftLayout::MatchLayer(indicator);
 }
 
-void buildRecycler(sc::World& world, sc::RectTransform& overlay,
-                   const std::vector<std::shared_ptr<FishTankBonusConfigData>>& bonuses) {
+void buildRecycler(sc::World& world, sc::RectTransform& overlay, const HappyBonusManager* bonuses) {
   sc::GameObject& container = world.createObject("Recycler");
   container.transform().setPosition({TankBonusesBuilder::kMagnetX, 0.0f, TankBonusesBuilder::kMagnetZ});
   showMesh(world, world.createObject("Post", &container.transform()), "Recycler/Post", sc::art::buildMagnetPostMesh);
@@ -158,7 +151,7 @@ void buildRecycler(sc::World& world, sc::RectTransform& overlay,
 
   // Beside the magnet, not on it: the magnet is hidden below the cohort, the bonus goes on listening.
   RecyclerBonus& recycler = world.createObject("RecyclerBonus").addComponent<RecyclerBonus>();
-  recycler.m_data = FindBonus<RecyclerBonusConfigData>(bonuses);
+  recycler.m_data = bonuses ? bonuses->FindBonus<RecyclerBonusConfigData>() : nullptr;
   recycler.m_container = container;
   for (int slot = 0; slot < 2; ++slot) {
     sc::GameObject& point = world.createObject("AttractorSlot" + std::to_string(slot + 1), &container.transform());
@@ -183,7 +176,8 @@ void buildRecycler(sc::World& world, sc::RectTransform& overlay,
 }  // namespace
 
 void TankBonusesBuilder::Build(sc::World& world, sc::RectTransform& overlayLayer) {
-  const std::vector<std::shared_ptr<FishTankBonusConfigData>> bonuses = loadBonuses();
+  // The descriptions the tank's happiness unlocks, the very ones it lists: without it no bonus acts.
+  const HappyBonusManager* bonuses = HappyBonusManager::Instance();
   buildSlowMotion(world, overlayLayer, bonuses);
   buildRecycler(world, overlayLayer, bonuses);
 }

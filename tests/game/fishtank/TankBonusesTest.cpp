@@ -27,7 +27,7 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace tank_bonuses_test {
 
 using Brindle::Gameplay::GameController;
 using Brindle::Gameplay::PlayerController;
@@ -67,6 +67,11 @@ class TankBonusesTest : public sc::test::FreshStaticState {
 
   void run(int frames) {
     for (int i = 0; i < frames; ++i) world.step(kFrame);
+  }
+  // The recycler goes to work a second after the level starts.
+  void startLevelAndWaitForTheMagnet() {
+    GameController::OnLevelStarted.raise();
+    run(61);
   }
 
   sc::World world;
@@ -190,7 +195,6 @@ TEST_F(TankBonusesTest, ARestartedLevelEndsSlowMotion) {
 
 // ------------------------------------------------------------------ the schools read the factor
 
-using FishFlock::FishData;
 using FishFlock::FishFlockController;
 using FishFlock::FlockComputationMode;
 
@@ -227,14 +231,14 @@ TEST(TankBonusSchoolsTest, TheWorkerStepsWithTheFactorOfTheFrameThatWokeIt) {
   // Once this frame has published the factor, no step of the worker moves a fish.
   run.run(1);
   ASSERT_TRUE(school.threadProcess());
-  const std::vector<FishData> frozen = school.fishesData();
+  const std::vector<FishFlock::FishData> frozen = school.fishesData();
   const int runsBefore = school.threadProcess()->runs();
   for (int i = 0; i < 20 && school.threadProcess()->runs() < runsBefore + 3; ++i) {
     run.run(1);
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   EXPECT_GE(school.threadProcess()->runs(), runsBefore + 1);
-  const std::vector<FishData> after = school.fishesData();
+  const std::vector<FishFlock::FishData> after = school.fishesData();
   ASSERT_EQ(after.size(), frozen.size());
   for (std::size_t i = 0; i < after.size(); ++i) EXPECT_EQ(after[i].position, frozen[i].position) << "fish " << i;
 }
@@ -298,8 +302,11 @@ TEST_F(RecyclerTest, TwoSlotsFillWithTheClosestPiecesAndAPieceTheNetTakesIsRepla
   RecyclerBonus& recycler = addRecycler();
   run(1);
   GameController::OnLevelStarted.raise();
+  run(59);
+  EXPECT_FALSE(recycler.IsActive);
+  EXPECT_FALSE(left.HasAttractor());
+  run(2);
   EXPECT_TRUE(recycler.IsActive);
-  run(1);
   EXPECT_EQ(namesOf(recycler.GetRubbishCaught()), (std::vector<std::string>{"Left", "Right"}));
   EXPECT_EQ(left.m_attractor.get(), recycler.m_attractorSlot1.get());
   EXPECT_EQ(right.m_attractor.get(), recycler.m_attractorSlot2.get());
@@ -325,8 +332,7 @@ TEST_F(RecyclerTest, SlotTwoFillsOnlyWhileSlotOneHoldsAPiece) {
   RubbishController& only = addRubbish("Only", {3.0f, 0.0f, 0.0f});
   RecyclerBonus& recycler = addRecycler();
   run(1);
-  GameController::OnLevelStarted.raise();
-  run(1);
+  startLevelAndWaitForTheMagnet();
   // Closer to slot 2, yet slot 1 takes it.
   EXPECT_EQ(only.m_attractor.get(), recycler.m_attractorSlot1.get());
   EXPECT_EQ(namesOf(recycler.GetRubbishCaught()), std::vector<std::string>{"Only"});
@@ -339,9 +345,10 @@ TEST_F(RecyclerTest, ALockedRecyclerSaysSoForThreeSecondsAndPullsNothing) {
   run(1);
   EXPECT_FALSE(unlockText->activeSelf());
   GameController::OnLevelStarted.raise();
-  EXPECT_FALSE(recycler.IsActive);
   EXPECT_TRUE(unlockText->activeSelf());
-  run(static_cast<int>(RecyclerBonus::kUnlockTextSeconds * 60.0f) + 2);
+  run(61);
+  EXPECT_FALSE(recycler.IsActive);
+  run(static_cast<int>((RecyclerBonus::kUnlockTextSeconds - 1.0f) * 60.0f) + 2);
   EXPECT_FALSE(unlockText->activeSelf());
   EXPECT_FALSE(piece.HasAttractor());
 }
@@ -350,18 +357,18 @@ TEST_F(RecyclerTest, WithoutFreeRubbishOrBelowTheCohortTheRecyclerStaysIdle) {
   listBonuses({recyclerData});
   RecyclerBonus& recycler = addRecycler();
   run(1);
-  GameController::OnLevelStarted.raise();
+  startLevelAndWaitForTheMagnet();
   EXPECT_FALSE(recycler.IsActive);
 
   GameController::_currentUILevel = 2;
   addRubbish("Piece", {0.0f, 0.0f, 2.0f});
-  GameController::OnLevelStarted.raise();
+  startLevelAndWaitForTheMagnet();
   EXPECT_FALSE(recycler.IsActive);
   EXPECT_FALSE(recycler.m_container->activeSelf());
   GameController::_currentUILevel = 3;
-  GameController::OnLevelStarted.raise();
+  startLevelAndWaitForTheMagnet();
   EXPECT_TRUE(recycler.IsActive);
   EXPECT_TRUE(recycler.m_container->activeSelf());
 }
 
-}  // namespace
+}  // namespace tank_bonuses_test

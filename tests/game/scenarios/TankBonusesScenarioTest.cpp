@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace tank_bonuses_scenario {
 
 using Brindle::Gameplay::GameController;
 using Brindle::Gameplay::PlayerController;
@@ -52,10 +52,10 @@ struct BonusRun {
   std::vector<Frame> frames;
   std::optional<double> thrownAt;
   std::optional<double> inWaterAt;
-  std::optional<double> handedInAt;  // the first frame the recycler's slots were empty again
+  std::optional<double> handedInAt;  // the frame the held bottles left the water for the trash icon
   std::optional<double> completedAt;
   int rubbishPicked = 0;
-  int heldAtCompletion = -1;
+  int heldWhenHandedIn = 0;
 };
 
 class TankBonusesScenarioTest : public sc::test::FreshStaticState {
@@ -117,8 +117,6 @@ class TankBonusesScenarioTest : public sc::test::FreshStaticState {
       connections.emplace_back(GameController::OnRubbishPicked.subscribe([&run] { ++run.rubbishPicked; }));
       connections.emplace_back(GameController::OnLevelComplete.subscribe([&run, &world] {
         run.completedAt = world.time().time;
-        if (const RecyclerBonus* recycler = RecyclerBonus::Instance())
-          run.heldAtCompletion = static_cast<int>(recycler->GetRubbishCaught().size());
       }));
       connections.emplace_back(world.sceneLoaded.subscribe([&run, &world](sc::Scene& scene) {
         if (scene.name() != "Main") return;
@@ -153,8 +151,10 @@ class TankBonusesScenarioTest : public sc::test::FreshStaticState {
     if (const RecyclerBonus* recycler = RecyclerBonus::Instance())
       frame.rubbishHeld = static_cast<int>(recycler->GetRubbishCaught().size());
     frame.rubbishShown = static_cast<int>(world.findObjectsOfType<RubbishController>().size());
-    if (!run.frames.empty() && run.frames.back().rubbishHeld > 0 && frame.rubbishHeld == 0 && !run.handedInAt)
+    if (!run.frames.empty() && frame.rubbishShown < run.frames.back().rubbishShown && !run.handedInAt) {
       run.handedInAt = frame.time;
+      run.heldWhenHandedIn = run.frames.back().rubbishHeld;
+    }
     run.frames.push_back(frame);
   }
 
@@ -185,15 +185,16 @@ TEST_F(TankBonusesScenarioTest, TheMagnetPullsTwoBottlesAndHandsThemInAtTheWinAn
 
   // Won: the two bottles fly to the trash icon and the level completes two seconds later.
   ASSERT_TRUE(run.handedInAt);
+  EXPECT_EQ(run.heldWhenHandedIn, 2);
   EXPECT_EQ(run.rubbishPicked, 2);
   EXPECT_NEAR(*run.completedAt - *run.handedInAt, PlayerController::kRecyclerHandInSeconds, 0.05);
-  EXPECT_EQ(run.heldAtCompletion, 0);
-  EXPECT_EQ(run.frames.back().rubbishShown, 1);  // the third bottle still floats
+  EXPECT_EQ(run.frames.back().rubbishShown, 1);  // the third bottle is still in the water
 
   // The fish swim at their own pace until the throw and again once the net is down.
   for (const Frame& frame : run.frames) {
-    if (frame.time < *run.thrownAt || frame.time > *run.inWaterAt + 0.4)
+    if (frame.time < *run.thrownAt || frame.time > *run.inWaterAt + 0.4) {
       EXPECT_FLOAT_EQ(frame.timeMultiplier, 1.0f) << "at " << frame.time;
+    }
   }
   const auto slowed = [](const Frame& frame) { return frame.timeMultiplier <= 0.3301f; };
   const float slowSpeed = meanSpeed(run, slowed);
@@ -205,4 +206,4 @@ TEST_F(TankBonusesScenarioTest, TheMagnetPullsTwoBottlesAndHandsThemInAtTheWinAn
   EXPECT_LT(slowSpeed / beforeSpeed, 0.5f);
 }
 
-}  // namespace
+}  // namespace tank_bonuses_scenario
