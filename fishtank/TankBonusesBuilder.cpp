@@ -87,8 +87,14 @@ void buildSlowMotion(sc::World& world, sc::RectTransform& overlay, const HappyBo
   // The tint goes under everything else of the level's interface.
   sc::RectTransform& tint = addStretched(overlay, "SlowMotionUI");
   tint.transform().setSiblingIndex(0);
-  addRoundedPanel(tint, sc::Color{0.55f, 0.85f, 1.0f, 0.10f}, 0.0f, 28.0f, sc::Color{0.70f, 0.92f, 1.0f, 0.55f})
+  addRoundedPanel(tint, sc::Color{0.55f, 0.85f, 1.0f, 0.16f}, 0.0f, 40.0f, sc::Color{0.72f, 0.93f, 1.0f, 0.7f})
       .setRaycastTarget(false);
+  // Over the sand, clear of the water the net flies over, as long as the tint shows.
+  sc::RectTransform& banner = addPlaced(tint, "SlowMotionBanner", {{0.5f, 0.0f}, {60.0f, 330.0f}, {560.0f, 100.0f}});
+  addRoundedPanel(banner, Palette::kPanel, 50.0f, 4.0f, kIce).setRaycastTarget(false);
+  sc::Text& title = addLabel(banner, "Text", 50, sc::UiAlignment::Center, 10.0f);
+  title.setColor(kIce);
+  title.gameObject().addComponent<Kestrel::Distribution::Translator>().key = std::string(LocKeys::SlowMotion);
   sc::CanvasGroup& tintGroup = tint.gameObject().addComponent<sc::CanvasGroup>();
   tintGroup.setAlpha(0.0f);
   tint.gameObject().addComponent<SlowMotionUI>().m_canvasGroup = tintGroup;

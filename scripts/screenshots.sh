@@ -263,3 +263,21 @@ for language in en ar ja; do
   "$game" --headless --seconds 2 --language "$language" --save-dir "$save_dir/settings-$language" \
     --script "$settings_script" --screenshot "docs/screenshots/settings-$language.png" --screenshot-frame 110 >/dev/null
 done
+
+# Slow motion in a level: a player of the happiness cohort whose tank is happy enough for both
+# bonuses (83 of 99: 20 hours before a 24-hour bar empties) starts level 5 and throws. The frame
+# catches the net in the air over slowed fish, with the tint and its banner; by the shore the
+# magnet holds the bottles it has pulled in.
+languages=(en ar)
+echo '{"remoteConfig": {"HappinessConfig": {"IsEnabled": true, "StartAtLevel": 3}}}' >"$save_dir/happiness.json"
+slow_script="$save_dir/slow-motion.jsonl"
+printf '%s\n' '{"t":1.0,"tap":"PlayButton"}' '{"t":2.5,"down":[270,300]}' '{"t":2.6,"move":[270,700]}' \
+  '{"t":3.1,"up":true}' >"$slow_script"
+for language in "${languages[@]}"; do
+  dir="$save_dir/slow-motion-$language"
+  seed Level_UI_No=5 NET_UPGRADE=1 "$dir"
+  "$game" prefs set HappinessLevelKey --text "06/02/2026 08:00:00" --save-dir "$dir" >/dev/null
+  "$game" --headless --seconds 4 --language "$language" --save-dir "$dir" --services "$save_dir/happiness.json" \
+    --now 2026-06-01T12:00:00Z --script "$slow_script" \
+    --screenshot "docs/screenshots/slow-motion-$language.png" --screenshot-frame 215 >/dev/null
+done
