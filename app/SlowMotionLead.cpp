@@ -1,6 +1,6 @@
 #include "app/SlowMotionLead.h"
 
-#include "fishtank/SlowMotionBonus.h"
+#include "fishtank/bonuses/SlowMotionBonus.h"
 
 #include <algorithm>
 

@@ -25,7 +25,6 @@
 #include "engine/tween/TweenSystem.h"
 #include "fisherman/IKHandsControl.h"
 #include "fisherman/NetTransformController.h"
-#include "fishtank/RecyclerBonus.h"
 #include "flock/EnergyBarrelController.h"
 #include "flock/FishFlockController.h"
 #include "flock/FlockPredator.h"
@@ -719,11 +718,8 @@ bool PlayerController::levelInPlay() const { return startedLevelIsLoaded() && !l
 void PlayerController::CompleteLevel() {
   if (!startedLevelIsLoaded() || levelCompleted_ || recyclerHandIn_.isActive()) return;
   settleBeforeCompletion();
-  std::vector<sc::Ref<RubbishController>> recycled;
-  if (Kestrel::FishTank::RecyclerBonus* recycler = Kestrel::FishTank::RecyclerBonus::Instance()) {
-    recycled = recycler->GetRubbishCaught();
-    recycler->ClearRubbishCaught();
-  }
+  const std::vector<sc::Ref<RubbishController>> recycled =
+      takeRecycledRubbish ? takeRecycledRubbish() : std::vector<sc::Ref<RubbishController>>{};
   if (recycled.empty()) {
     GameController::OnLevelComplete.raise();
     return;

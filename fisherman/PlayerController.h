@@ -104,8 +104,9 @@ class PlayerController : public Kestrel::Pattern::SingletonMB<PlayerController> 
   // takes, after which the win check runs. Without a tally the win check follows as soon as the
   // new net is in hand.
   std::function<float(const CatchReport&)> tallyCatch;
-  // Shows the rubbish the tank's recycler collected when a won level completes; the completion
-  // is announced kRecyclerHandInSeconds later.
+  // When a won level completes: hands over the rubbish the tank's recycler holds (and empties it),
+  // and shows what it handed over; the completion is then announced kRecyclerHandInSeconds later.
+  std::function<std::vector<sc::Ref<RubbishController>>()> takeRecycledRubbish;
   std::function<void(const std::vector<sc::Ref<RubbishController>>&)> showRecyclerRubbish;
   static constexpr float kRecyclerHandInSeconds = 2.0f;
 

@@ -4,13 +4,13 @@
 #include "core/LevelData.h"
 #include "core/RemoteConfigLoader.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/World.h"
 #include "engine/math/MathUtil.h"
 #include "engine/math/Rotation.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/RenderSystem.h"
-#include "fishtank/SlowMotionBonus.h"
 #include "flock/FlockKernelReference.h"
 #include "flock/PositionSpan.h"
 #include "flock/FlockKernelSource.h"
@@ -329,7 +329,7 @@ void FishFlockController::PublishSteeringInputs(float dt) {
   settings.groupAnchor = groupAnchor_;
   settings.deltaTime = dt;
   // Read here on the main thread: a worker steps with the factor of the frame that woke it.
-  settings.timeMultiplier = Kestrel::FishTank::SlowMotionBonus::CurrentTimeMultiplier();
+  settings.timeMultiplier = TimeMultiplier;
   settings.keepSpeedIncreaser = true;
   state_->collisions.assign(collisionData_.begin(),
                             collisionData_.begin() + std::min<std::size_t>(collisionData_.size(),
@@ -360,7 +360,7 @@ void FishFlockController::RunGpuStep(float dt) {
   kernel_->setInt("predatorsCount", predatorsCount_);
   kernel_->setFloat("lookAheadSteps", static_cast<float>(lookAheadSteps));
   kernel_->setFloat("depthOffset", swimmingOffsetDepth);
-  kernel_->setFloat("timeMultiplier", Kestrel::FishTank::SlowMotionBonus::CurrentTimeMultiplier());
+  kernel_->setFloat("timeMultiplier", TimeMultiplier);
   if (!collisionBuffer_) UploadCollisions();
   if (!predatorsBuffer_) UploadPredators();
   if (!usesKernelReference_) {
@@ -463,5 +463,11 @@ void FishFlockController::UploadPredators() {
   predatorsBuffer_ = bufferOf(predatorsData_, "predatorsBuffer");
   if (kernel_) kernel_->setBuffer("predatorsBuffer", predatorsBuffer_);
 }
+
+// Back as a new process finds it (sc::StaticState).
+namespace {
+[[maybe_unused]] const bool kFishFlockControllerStaticsOwned =
+    sc::StaticState::registerReset("FishFlockController", [] { FishFlockController::TimeMultiplier = 1.0f; });
+}  // namespace
 
 }  // namespace FishFlock

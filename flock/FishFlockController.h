@@ -36,6 +36,10 @@ class FishFlockController : public sc::Behaviour {
  public:
   static constexpr int GROUP_SIZE = 256;
   static constexpr const char* kKernelName = "CSMain";
+  // The pace every school swims at just now, by which each fish's step is multiplied: the tank's
+  // slow motion lowers it while the net flies, and 1 is the fish's own pace. Written and read on
+  // the main thread; a worker steps with the value of the frame that woke it.
+  static inline float TimeMultiplier = 1.0f;
 
   // --- settings ---
   float swimmingAreaWidth = 25.0f;

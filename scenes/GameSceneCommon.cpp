@@ -23,7 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "fisherman/PlayerController.h"
-#include "fishtank/TankBonusesBuilder.h"
+#include "fishtank/bonuses/TankBonusesBuilder.h"
 #include "goals/TargetAmountControllerHUB.h"
 #include "ui/widgets/MainHeaderHub.h"
 #include "scenes/GameInterface.h"

@@ -1,4 +1,4 @@
-#include "fishtank/SlowMotionButton.h"
+#include "fishtank/bonuses/SlowMotionButton.h"
 
 #include "core/GameController.h"
 #include "engine/core/GameObject.h"
@@ -6,7 +6,7 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/CanvasGroup.h"
-#include "fishtank/SlowMotionBonus.h"
+#include "fishtank/bonuses/SlowMotionBonus.h"
 
 namespace Kestrel::FishTank {
 

@@ -1,10 +1,10 @@
-#include "fishtank/SlowMotionUI.h"
+#include "fishtank/bonuses/SlowMotionUI.h"
 
 #include "core/RemoteConfigLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
-#include "fishtank/SlowMotionBonus.h"
+#include "fishtank/bonuses/SlowMotionBonus.h"
 
 namespace Kestrel::FishTank {
 

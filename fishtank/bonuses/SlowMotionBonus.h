@@ -25,7 +25,7 @@ class SlowMotionBonus : public Kestrel::Pattern::SingletonMB<SlowMotionBonus> {
   // 1 at rest, 0 at full slow motion.
   float TimeMultiplierRatio = 1.0f;
 
-  // The factor of the scene's bonus, or 1 when there is none: what a school multiplies its step by.
+  // The factor of the scene's bonus, or 1 when there is none. The schools get it every frame.
   static float CurrentTimeMultiplier();
 
   bool CanBeUsed() const;
@@ -36,6 +36,7 @@ class SlowMotionBonus : public Kestrel::Pattern::SingletonMB<SlowMotionBonus> {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroySpecific() override;
   void OnStart() override;
   void OnUpdate() override;
 

@@ -24,6 +24,7 @@ class Transform;
 }  // namespace sc
 
 namespace Brindle::Gameplay {
+class PlayerController;
 class RubbishController;
 }
 
@@ -75,6 +76,7 @@ class RecyclerBonus : public Kestrel::Pattern::SingletonMB<RecyclerBonus> {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroySpecific() override;
   void OnStart() override;
   void OnUpdate() override;
 
@@ -91,6 +93,7 @@ class RecyclerBonus : public Kestrel::Pattern::SingletonMB<RecyclerBonus> {
 
   bool effectPlaying_ = true;  // until the start stops it
   bool activating_ = false;    // started up, not yet at work
+  sc::Ref<Brindle::Gameplay::PlayerController> handsInTo_;
   std::vector<sc::ScopedConnection> connections_;
   sc::TweenHandle magnetMaterialChange_;
   sc::TweenHandle unlockTextHide_;

@@ -1,4 +1,4 @@
-#include "fishtank/RecyclerBonus.h"
+#include "fishtank/bonuses/RecyclerBonus.h"
 
 #include "core/GameController.h"
 #include "core/RemoteConfigLoader.h"
@@ -9,8 +9,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/tween/TweenSystem.h"
-#include "fishtank/SlowMotionBonus.h"
-#include "fishtank/TankBonusRules.h"
+#include "fisherman/PlayerController.h"
+#include "fishtank/bonuses/SlowMotionBonus.h"
+#include "fishtank/bonuses/TankBonusRules.h"
 #include "flock/RubbishController.h"
 
 #include <glm/geometric.hpp>
@@ -76,8 +77,24 @@ void RecyclerBonus::OnEnable() {
 
 void RecyclerBonus::OnDisable() { connections_.clear(); }
 
+void RecyclerBonus::OnDestroySpecific() {
+  if (Brindle::Gameplay::PlayerController* fisherman = handsInTo_.get()) fisherman->takeRecycledRubbish = nullptr;
+}
+
 void RecyclerBonus::OnStart() {
   m_slowMotionBonus = SlowMotionBonus::Instance();
+  // The fisherman's completion of a won level takes what the slots hold.
+  if (Brindle::Gameplay::PlayerController* fisherman = Brindle::Gameplay::PlayerController::Instance()) {
+    handsInTo_ = sc::Ref<Brindle::Gameplay::PlayerController>(fisherman);
+    sc::Ref<RecyclerBonus> self(this);
+    fisherman->takeRecycledRubbish = [self] {
+      RecyclerBonus* recycler = self.get();
+      if (!recycler) return std::vector<sc::Ref<Rubbish>>{};
+      std::vector<sc::Ref<Rubbish>> caught = recycler->GetRubbishCaught();
+      recycler->ClearRubbishCaught();
+      return caught;
+    };
+  }
   if (IsCohortActive() && Brindle::Gameplay::RemoteConfigLoader::IdleArcadeConfig.IsEnabled &&
       GameController::magnetPosition != sc::Vec3(0.0f))
     if (sc::GameObject* container = m_container.get()) container->transform().setPosition(GameController::magnetPosition);

@@ -1,4 +1,4 @@
-#include "fishtank/MagnetMotion.h"
+#include "fishtank/bonuses/MagnetMotion.h"
 
 #include "engine/core/Transform.h"
 #include "engine/math/MathUtil.h"

@@ -1,4 +1,4 @@
-#include "fishtank/TankBonusRules.h"
+#include "fishtank/bonuses/TankBonusRules.h"
 
 #include "core/GameController.h"
 #include "core/RemoteConfigLoader.h"

@@ -1,11 +1,12 @@
-#include "fishtank/SlowMotionBonus.h"
+#include "fishtank/bonuses/SlowMotionBonus.h"
 
 #include "core/GameController.h"
 #include "core/Runtime.h"
 #include "engine/core/World.h"
 #include "engine/math/MathUtil.h"
 #include "fisherman/PlayerController.h"
-#include "fishtank/TankBonusRules.h"
+#include "flock/FishFlockController.h"
+#include "fishtank/bonuses/TankBonusRules.h"
 
 #include <algorithm>
 
@@ -32,10 +33,14 @@ void SlowMotionBonus::OnEnable() {
   levelConnections_.emplace_back(GameController::OnLevelRestarted.subscribe([this] { ListenLevelEnded(); }));
 }
 
+// Gone or switched off, it slows no school.
 void SlowMotionBonus::OnDisable() {
   levelConnections_.clear();
   netConnections_.clear();
+  FishFlock::FishFlockController::TimeMultiplier = 1.0f;
 }
+
+void SlowMotionBonus::OnDestroySpecific() { FishFlock::FishFlockController::TimeMultiplier = 1.0f; }
 
 void SlowMotionBonus::OnStart() {
   TimeMultiplier = 1.0f;
@@ -71,7 +76,11 @@ void SlowMotionBonus::Deactivate() {
   m_targetTimeMultiplier = 1.0f;
 }
 
-void SlowMotionBonus::OnUpdate() { rampTowardsTarget(world().time().deltaTime); }
+// Before the level's schools, which the scene makes after the bonus: they step with this frame's factor.
+void SlowMotionBonus::OnUpdate() {
+  rampTowardsTarget(world().time().deltaTime);
+  FishFlock::FishFlockController::TimeMultiplier = TimeMultiplier;
+}
 
 void SlowMotionBonus::rampTowardsTarget(float frameTime) {
   if (!m_data) return;
