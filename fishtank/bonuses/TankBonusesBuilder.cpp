@@ -25,6 +25,7 @@
 #include "ui/widgets/RightToLeftLayout.h"
 #include "ui/widgets/ScreenWidgets.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,8 +48,11 @@ constexpr sc::Vec3 kMagnetHang{0.0f, 1.7f, 0.9f};  // under the post's arm
 constexpr sc::Vec3 kSlotOffsets[] = {{-0.6f, 0.0f, 1.6f}, {0.6f, 0.0f, 1.6f}};
 
 
-sc::ParticleSettings sparkles(sc::Color colour, float rate) {
+// Seeded of their own: the bonuses' effects leave the world's random draws (the fish, the
+// rubbish) as they are without them.
+sc::ParticleSettings sparkles(sc::Color colour, float rate, std::uint64_t seed) {
   sc::ParticleSettings settings;
+  settings.seed = seed;
   settings.playOnAwake = false;
   settings.looping = true;
   settings.emissionRate = rate;
@@ -132,7 +136,7 @@ void buildSlowMotion(sc::World& world, sc::RectTransform& overlay, const HappyBo
   button.m_icon = icon;
   button.m_activeImage = active.gameObject();
   button.m_inactiveImage = inactive.gameObject();
-  button.m_activePS = effectObject.addComponent<sc::ParticleEffect>(sparkles(kIce, 40.0f));
+  button.m_activePS = effectObject.addComponent<sc::ParticleEffect>(sparkles(kIce, 40.0f, 0x51077));
   // Read right to left, the indicator and its hint swap sides; the magnet's hint stays by the magnet.
   Brindle::UI::RightToLeftLayout::MatchLayer(indicator);
 }
@@ -164,7 +168,7 @@ void buildRecycler(sc::World& world, sc::RectTransform& overlay, const HappyBonu
     point.transform().setLocalPosition(kSlotOffsets[slot]);
     (slot == 0 ? recycler.m_attractorSlot1 : recycler.m_attractorSlot2) = point.transform();
   }
-  recycler._activePS = sparkleObject.addComponent<sc::ParticleEffect>(sparkles(sc::Color{1.0f, 0.85f, 0.35f, 1.0f}, 25.0f));
+  recycler._activePS = sparkleObject.addComponent<sc::ParticleEffect>(sparkles(sc::Color{1.0f, 0.85f, 0.35f, 1.0f}, 25.0f, 0x3A6E7));
   recycler.m_magnetAnimator = swing;
   recycler.m_lockAnimator = opening;
   recycler.m_magnetRenderer = magnetRenderer;

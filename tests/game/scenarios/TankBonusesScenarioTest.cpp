@@ -5,6 +5,7 @@
 #include "app/GameApp.h"
 #include "core/DateTimeText.h"
 #include "core/GameController.h"
+#include "core/PrefsKeys.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -77,6 +78,8 @@ class TankBonusesScenarioTest : public sc::test::FreshStaticState {
   std::string saveDir() const { return (folder.path() / "save").string(); }
 
   BonusRun play() {
+    // A net that takes cod, whose schools the throw may meet.
+    EXPECT_TRUE(scenario::storeInt(saveDir(), Brindle::Data::PrefsKeys::NetUpgrade, 1));
     const auto now = std::chrono::sys_days{std::chrono::year{2026} / 6 / 1} + std::chrono::hours{12};
     EXPECT_TRUE(scenario::storePref(
         saveDir(), Kestrel::FishTank::HappinessController::c_HappinessEmptyDateKey, "--text",
