@@ -25,9 +25,14 @@ CanvasGroupEffect CanvasGroup::effectAt(const GameObject& element) {
   // Collected bottom-up, folded top-down so that a group ignoring its parents cuts the chain.
   std::vector<const CanvasGroup*> chain;
   for (const Transform* t = &element.transform(); t; t = t->parent()) {
+    const GameObject& object = t->gameObject();
+    // Asked by every button every frame: most of the chain has no group, which the object
+    // remembers.
+    if (!object.getComponent<CanvasGroup>()) continue;
     bool cut = false;
-    for (const CanvasGroup* group : t->gameObject().getComponents<CanvasGroup>()) {
-      if (!group->isActiveAndEnabled()) continue;
+    for (const auto& component : object.components()) {
+      const CanvasGroup* group = componentCast<const CanvasGroup>(component.get());
+      if (!group || component->isDestroyPending() || !group->isActiveAndEnabled()) continue;
       chain.push_back(group);
       cut = cut || group->ignoreParentGroups();
     }
