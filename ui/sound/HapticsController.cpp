@@ -7,6 +7,7 @@
 #include "engine/core/StaticState.h"
 #include "engine/core/World.h"
 #include "fishtank/FishData.h"
+#include "fishtank/FishTankDecorationData.h"
 #include "goals/CoinMultiplierController.h"
 
 namespace Brindle::UI {
@@ -55,6 +56,7 @@ void HapticsController::HookHapticEvents() {
   hooks_.emplace_back(GameController::OnUpgradeButtonClick.subscribe(heavy(sc::HapticPattern::Failure)));
   hooks_.emplace_back(Gameplay::CoinMultiplierController::OnMultiplyChanged.subscribe(heavy(sc::HapticPattern::RigidImpact)));
   hooks_.emplace_back(Kestrel::FishTank::FishData::OnFishStateChanged.subscribe(light));
+  hooks_.emplace_back(Kestrel::FishTank::FishTankDecorationData::OnDecorationDataChanged.subscribe(light));
 }
 
 void HapticsController::UnHookHapticEvents() { hooks_.clear(); }

@@ -12,7 +12,11 @@
 #include "engine/tween/TweenSystem.h"
 #include "fisherman/NetTransformController.h"
 #include "fisherman/PlayerController.h"
+#include "fishtank/FTPC_Upgrade.h"
 #include "fishtank/FishData.h"
+#include "fishtank/FishTankDecorationData.h"
+#include "fishtank/HungryFishPopupPanel.h"
+#include "fishtank/InTankSelectionButton.h"
 #include "goals/FishTargetController.h"
 #include "goals/RV_CohortLevelCompleteController.h"
 #include "goals/RV_OutOfEnergyPanelController.h"
@@ -133,18 +137,24 @@ void SFXController::hookSoundEvents() {
   listen(ScreenEvents::OnUIButtonClick, sound(SoundNames::ButtonClick));
 }
 
-// A fish's change of state is raised by the tank already. Its buttons, its decorations and its
-// purchases are heard here, through OnFishtankButtonClicked, OnDecorationChosen and OnPurchase,
-// as the tank raises their events.
 // A skin claimed in the changing room or in the game scene's unlock popup is a purchase.
 void SFXController::hookSkinEvents() {
   listen(Shop::ChangingRoomController::OnSkinBought, [this](int) { OnPurchase(); });
   listen(SkinUnlockPopupController::OnSkinBought, [this](int) { OnPurchase(); });
 }
 
+// The tank's buttons click; its decorations click when chosen and sound like a purchase when
+// bought (the option is not owned yet as its choice is raised); a bigger tank and a meal bought
+// are purchases.
 void SFXController::hookFishTankEvents() {
-  listen(Kestrel::FishTank::FishData::OnFishStateChanged,
-         [this](Kestrel::FishTank::FishData&) { PlaySound(SoundNames::NetLand); });
+  using namespace Kestrel::FishTank;
+  listen(FishData::OnFishStateChanged, [this](FishData&) { PlaySound(SoundNames::NetLand); });
+  listen(InTankSelectionButton::OnFishtankButtonClicked, [this] { OnFishtankButtonClicked(); });
+  listen(FishTankDecorationData::OnDecorationDataChanged,
+         [this](FishTankDecorationData& option, FishTankDecoration&, int) { OnDecorationChosen(option.SaveInfo.IsUnlocked); });
+  listen(FTPC_Upgrade::OnFishTankCapacityUpgrade, [this] { OnPurchase(); });
+  listen(HungryFishPopupPanel::OnDefaultFoodThrow, [this] { OnPurchase(); });
+  listen(HungryFishPopupPanel::OnFancyFoodThrow, [this] { OnPurchase(); });
 }
 
 }  // namespace Brindle::UI

@@ -10,7 +10,9 @@
 #include "engine/core/World.h"
 #include "engine/platform/Haptics.h"
 #include "engine/storage/AssetDatabase.h"
+#include "fishtank/FishTankDecorationData.h"
 #include "goals/CoinMultiplierController.h"
+#include "tests/game/sound/TankSlotStandIn.h"
 #include "tests/support/FreshStaticState.h"
 #include "ui/sound/HapticsController.h"
 
@@ -87,10 +89,14 @@ TEST_F(HapticsTest, EachEventPlaysItsPattern) {
   Brindle::Gameplay::CoinMultiplierController::OnMultiplyChanged.raise(3);
   runSeconds(0.2f);
   GameController::OnNetEnteredWater.raise();
+  runSeconds(0.2f);
+  auto& slot = world.createObject("Slot").addComponent<sound_test_support::TankSlotStandIn>();
+  Kestrel::FishTank::FishTankDecorationData option;
+  Kestrel::FishTank::FishTankDecorationData::OnDecorationDataChanged.raise(option, slot, 0);
   EXPECT_EQ(played("Success"), 1);
   EXPECT_EQ(played("RigidImpact"), 2);
   EXPECT_EQ(played("Failure"), 1);
-  EXPECT_EQ(played("LightImpact"), 1);
+  EXPECT_EQ(played("LightImpact"), 2);
 }
 
 TEST_F(HapticsTest, ALightImpactWaitsOutTheCoolDownOfTheLastLightOrHeavierPattern) {

@@ -13,6 +13,10 @@
 #include "engine/storage/AssetDatabase.h"
 #include "fisherman/NetTransformController.h"
 #include "fisherman/PlayerController.h"
+#include "fishtank/FTPC_Upgrade.h"
+#include "fishtank/FishTankDecorationData.h"
+#include "fishtank/HungryFishPopupPanel.h"
+#include "fishtank/InTankSelectionButton.h"
 #include "goals/FishTargetController.h"
 #include "goals/RV_CohortLevelCompleteController.h"
 #include "goals/RV_OutOfEnergyPanelController.h"
@@ -20,6 +24,7 @@
 #include "goals/TargetsAmountController.h"
 #include "goals/TrashIconController.h"
 #include "map/LevelAquarium.h"
+#include "tests/game/sound/TankSlotStandIn.h"
 #include "tests/support/FreshStaticState.h"
 #include "tests/support/TempDirectory.h"
 #include "ui/shop/ChangingRoomController.h"
@@ -232,6 +237,10 @@ TEST_F(SoundEffectsTest, EachGameEventPlaysItsSound) {
       {"button", [] { ScreenEvents::OnUIButtonClick.raise(); }, SoundNames::ButtonClick},
       {"skin claimed in the changing room", [] { Brindle::Shop::ChangingRoomController::OnSkinBought.raise(2); }, SoundNames::Upgrade},
       {"skin claimed in the unlock popup", [] { SkinUnlockPopupController::OnSkinBought.raise(1); }, SoundNames::Upgrade},
+      {"tank button", [] { Kestrel::FishTank::InTankSelectionButton::OnFishtankButtonClicked.raise(); }, SoundNames::ButtonClick},
+      {"tank made bigger", [] { Kestrel::FishTank::FTPC_Upgrade::OnFishTankCapacityUpgrade.raise(); }, SoundNames::Upgrade},
+      {"ordinary food bought", [] { HungryFishPopupPanel::OnDefaultFoodThrow.raise(); }, SoundNames::Upgrade},
+      {"fancy food bought", [] { HungryFishPopupPanel::OnFancyFoodThrow.raise(); }, SoundNames::Upgrade},
   };
   int source = 0;
   for (const Case& c : cases) {
@@ -243,9 +252,15 @@ TEST_F(SoundEffectsTest, EachGameEventPlaysItsSound) {
   }
 }
 
+// The tank raises a purchase as a choice of an option it does not own yet.
 TEST_F(SoundEffectsTest, AChosenDecorationClicksWhenOwnedAndSoundsLikeAPurchaseWhenBought) {
-  sfx->OnDecorationChosen(true);
-  sfx->OnDecorationChosen(false);
+  using Kestrel::FishTank::FishTankDecorationData;
+  auto& slot = world.createObject("Slot").addComponent<sound_test_support::TankSlotStandIn>();
+  FishTankDecorationData owned;
+  owned.SaveInfo.IsUnlocked = true;
+  FishTankDecorationData forSale;
+  FishTankDecorationData::OnDecorationDataChanged.raise(owned, slot, 1);
+  FishTankDecorationData::OnDecorationDataChanged.raise(forSale, slot, 2);
   EXPECT_EQ(started(), (std::vector<std::string>{"button click", "upgrade", ""}));
 }
 
