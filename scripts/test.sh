@@ -3,12 +3,14 @@
 # UndefinedBehaviorSanitizer (asan); then builds the school tests with ThreadSanitizer (tsan) and
 # runs those that step schools on worker threads; then runs every fuzz target briefly (clang) and
 # a short kill soak. After the release tests, a short form of scripts/determinism.sh shows that six
-# autoplays in and out of one process play alike. Installs what is missing first and starts a
+# autoplays in and out of one process play alike. Stops at once when the disk lacks room for the
+# build folders (scripts/disk-space.sh). Installs what is missing first and starts a
 # virtual display for the renderer's tests when there is none. SHOALCAST_JOBS sets how many compilers
 # and tests run at once (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+source scripts/disk-space.sh
 bash scripts/setup.sh
 
 source scripts/jobs.sh
