@@ -1,11 +1,12 @@
 # Sourced by scripts/test.sh before it builds. A full run's build folders (release, asan, tsan,
-# fuzz: 0.9, 7.8, 0.4 and 1.8 GB) and what it adds to the compiler cache take about
-# SHOALCAST_DISK_GB gigabytes (default 13) of the disk the build folder is on; with less free
-# space a link fails half-way through with a bus error.
+# fuzz: 0.9, 9.2, 0.5 and 2.0 GB at the end of a clean run, 12.6 GB at the peak) and what it adds
+# to the compiler cache take about SHOALCAST_DISK_GB gigabytes (default 16, room for the tests
+# still to come) of the disk the build folder is on; with less free space a link fails half-way
+# through with a bus error.
 # Stops at once instead, naming the figure. What those folders already hold counts as free, since
 # the run rebuilds them in place.
 
-needed_gb=${SHOALCAST_DISK_GB:-13}
+needed_gb=${SHOALCAST_DISK_GB:-16}
 if ! [[ "$needed_gb" =~ ^(0|[1-9][0-9]{0,5})$ ]]; then
   echo "error: SHOALCAST_DISK_GB must be a whole number of gigabytes, got \"$needed_gb\"" >&2
   exit 2
